@@ -1,0 +1,3 @@
+#include "host/HostContext.h"
+
+CHostContext g_HostContext;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "classlib/Wnd.h"
+
+class CComboBox : public CWnd
+{
+public:
+    int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
+    // CB_ERR when nothing is selected.
+    int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
+    LPARAM GetItemData(int index) const { return SendMessage(CB_GETITEMDATA, index); }
+
+    CString GetLBText(int index) const
+    {
+        const LRESULT length = SendMessage(CB_GETLBTEXTLEN, index);
+        if (length <= 0)
+            return {};
+
+        std::wstring text(length + 1, L'\0');
+        SendMessage(CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+        return text.c_str();
+    }
+
+    // At the end, also of a sorted list.
+    void Append(const wchar_t* text, LPARAM data) const
+    {
+        const LRESULT index = SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+        if (index >= 0)
+            SendMessage(CB_SETITEMDATA, index, data);
+    }
+    void DeleteString(int index) const { SendMessage(CB_DELETESTRING, index); }
+
+    bool GetDroppedState() const { return SendMessage(CB_GETDROPPEDSTATE) != 0; }
+    void ShowDropDown(bool show) const { SendMessage(CB_SHOWDROPDOWN, show); }
+    void SetEditSel(int start, int end) const { SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end)); }
+};

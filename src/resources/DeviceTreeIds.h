@@ -1,0 +1,7 @@
+#pragma once
+
+#define IDD_DEVICE_TREE 4001
+#define IDC_DEVICE_TREE 3000
+
+#define IDD_DEVICE_SEARCH 394
+#define IDC_DEVICE_COMBO 1538

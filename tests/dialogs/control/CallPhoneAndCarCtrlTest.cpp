@@ -21,9 +21,9 @@ TEST_F(VehicleControl, UnlocksAtFirstAndLocksWhenAsked)
 {
     Open(CMD_TYPE_VEHICLE_CONTROL);
     EXPECT_EQ(form.TextOf(IDC_CAR_FLAG_LABEL), Say(Text::ControlFlag));
-    EXPECT_EQ(form.TextOf(IDC_CAR_FLAG), L"Unlock doors");
+    EXPECT_EQ(form.TextOf(IDC_CAR_FLAG), L"Unlock the doors");
     ExpectSends(0x8500, R"({"CTLA":0})");
 
-    form.Choose(IDC_CAR_FLAG, L"Lock doors");
+    form.Choose(IDC_CAR_FLAG, L"Lock the doors");
     ExpectSends(0x8500, R"({"CTLA":1})");
 }

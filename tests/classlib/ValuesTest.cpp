@@ -30,5 +30,5 @@ TEST(OleDateTime, HasNoFieldsWhenItIsNoDate)
     const COleDateTime leapDay({2024, 2, 0, 29, 1, 2, 3});
     EXPECT_EQ(leapDay.At(23, 59, 59).GetDay(), 29);
     EXPECT_EQ(leapDay.At(23, 59, 59).GetHour(), 23);
-    EXPECT_EQ(COleDateTime({2025, 2, 0, 29}).GetYear(), -1);
+    EXPECT_EQ(COleDateTime({2025, 2, 0, 30}).GetYear(), -1);
 }

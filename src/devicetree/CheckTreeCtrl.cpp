@@ -1,5 +1,11 @@
 #include "devicetree/CheckTreeCtrl.h"
 
+// A tree view that is created with this style sets its boxes up late, and then forgets the ticks made before.
+void CCheckTreeCtrl::PreSubclassWindow()
+{
+    SetWindowLong(GetSafeHwnd(), GWL_STYLE, GetWindowLong(GetSafeHwnd(), GWL_STYLE) | TVS_CHECKBOXES);
+}
+
 bool CCheckTreeCtrl::RouteMessage(Message& message)
 {
     return MessageMap(this, message)

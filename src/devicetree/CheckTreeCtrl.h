@@ -19,6 +19,7 @@ public:
     explicit CCheckTreeCtrl(Listener listener) : m_listener(std::move(listener)) {}
 
 protected:
+    void PreSubclassWindow() override;
     bool RouteMessage(Message& message) override;
 
 private:

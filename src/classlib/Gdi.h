@@ -48,6 +48,18 @@ private:
     HGDIOBJ m_previous;
 };
 
+// Puts a device context's colours, modes and clipping back at the end of a scope.
+class CSavedDC : CNonCopyable
+{
+public:
+    explicit CSavedDC(HDC dc) : m_dc(dc), m_state(SaveDC(dc)) {}
+    ~CSavedDC() { RestoreDC(m_dc, m_state); }
+
+private:
+    HDC m_dc;
+    int m_state;
+};
+
 // A device context that somebody else releases; the classes below release their own.
 class CDC : CNonCopyable
 {

@@ -8,6 +8,12 @@ struct CPoint : POINT
     constexpr CPoint(POINT point) : POINT(point) {}
 };
 
+// As a mouse message has it.
+constexpr CPoint UnpackPoint(LPARAM packed)
+{
+    return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+}
+
 struct CSize : SIZE
 {
     constexpr CSize(int width = 0, int height = 0) : SIZE{width, height} {}

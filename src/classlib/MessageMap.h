@@ -122,7 +122,7 @@ private:
         else if constexpr (Id == WM_TIMER || Id == WM_KEYDOWN || Id == WM_CHAR)
             Call(handler, static_cast<UINT>(w));
         else if constexpr (Id >= WM_MOUSEMOVE && Id <= WM_RBUTTONDBLCLK)
-            Call(handler, static_cast<UINT>(w), CPoint(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))));
+            Call(handler, static_cast<UINT>(w), UnpackPoint(l));
         else if constexpr (Id == WM_SETFOCUS || Id == WM_KILLFOCUS)
             Call(handler, reinterpret_cast<HWND>(w));
         else if constexpr (Id == WM_ERASEBKGND)

@@ -216,10 +216,22 @@ void CWnd::SetFocus() const
         ::SetFocus(m_hWnd);
 }
 
+void CWnd::DropCapture() const
+{
+    if (m_hWnd && GetCapture() == m_hWnd)
+        ReleaseCapture();
+}
+
 void CWnd::Invalidate(BOOL erase) const
 {
     if (m_hWnd)
-        InvalidateRect(m_hWnd, nullptr, erase);
+        ::InvalidateRect(m_hWnd, nullptr, erase);
+}
+
+void CWnd::InvalidateRect(const CRect& rect, BOOL erase) const
+{
+    if (m_hWnd)
+        ::InvalidateRect(m_hWnd, &rect, erase);
 }
 
 void CWnd::UpdateWindow() const

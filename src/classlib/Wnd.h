@@ -38,12 +38,17 @@ public:
     void SetWindowText(const wchar_t* text) const { ::SetWindowText(m_hWnd, text); }
     void ShowWindow(int command) const { ::ShowWindow(m_hWnd, command); }
     void SetFocus() const;
+    bool HasFocus() const { return m_hWnd && ::GetFocus() == m_hWnd; }
+    // Releases the mouse capture, unless it is another window's.
+    void DropCapture() const;
+    HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
 
     CRect GetClientRect() const;
     CRect GetWindowRect() const;
     // In the parent's client coordinates; repaints.
     void MoveWindow(const CRect& rect) const;
     void Invalidate(BOOL erase = TRUE) const;
+    void InvalidateRect(const CRect& rect, BOOL erase = TRUE) const;
     void UpdateWindow() const;
 
 protected:

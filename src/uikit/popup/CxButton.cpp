@@ -95,6 +95,7 @@ bool CCxButton::RouteMessage(Message& message)
     return MessageMap(this, message)
                .On<WM_SETCURSOR>(&CCxButton::OnSetCursor)
                .On<WM_MOUSEMOVE>(&CCxButton::OnMouseMove)
+               .OnMessage(WM_MOUSELEAVE, &CCxButton::OnMouseGone)
                .On<WM_LBUTTONDOWN>(&CCxButton::OnLButtonDown)
                // An owner-drawn button would report a double click in place of the second press.
                .OnMessage(WM_LBUTTONDBLCLK, [this](WPARAM w, LPARAM l) { SendMessage(WM_LBUTTONDOWN, w, l); })
@@ -115,6 +116,16 @@ bool CCxButton::IsExposedAt(CPoint point) const
 {
     ClientToScreen(GetSafeHwnd(), &point);
     return WindowFromPoint(point) == GetSafeHwnd();
+}
+
+void CCxButton::BeginHover()
+{
+    TRACKMOUSEEVENT tracking{sizeof tracking, TME_LEAVE, GetSafeHwnd()};
+    TrackMouseEvent(&tracking);
+    SetCapture(GetSafeHwnd());
+    Invalidate(FALSE);
+    UpdateWindow();
+    OnMouseEnter();
 }
 
 void CCxButton::EndHover()
@@ -140,13 +151,18 @@ void CCxButton::OnMouseMove(UINT keys, CPoint point)
         return;
 
     if (!HasCapture())
-    {
-        SetCapture(GetSafeHwnd());
-        Invalidate(FALSE);
-        UpdateWindow();
-        OnMouseEnter();
-    }
+        BeginHover();
     else if (!IsExposedAt(point))
+        EndHover();
+}
+
+// The capture does not follow a mouse that jumps to another program's window.
+void CCxButton::OnMouseGone(WPARAM, LPARAM)
+{
+    Default();
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    if (HasCapture() && GetKeyState(VK_LBUTTON) >= 0 && WindowFromPoint(cursor) != GetSafeHwnd())
         EndHover();
 }
 

@@ -44,10 +44,12 @@ private:
 
     bool HasCapture() const;
     bool IsExposedAt(CPoint point) const;
+    void BeginHover();
     void EndHover();
 
     LRESULT OnSetCursor();
     void OnMouseMove(UINT keys, CPoint point);
+    void OnMouseGone(WPARAM, LPARAM);
     void OnLButtonDown(UINT keys, CPoint point);
     void OnEnable(WPARAM enabled, LPARAM);
     void OnCaptureChanged(WPARAM, LPARAM);

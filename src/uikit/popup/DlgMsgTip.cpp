@@ -5,6 +5,8 @@
 #include "uikit/popup/Drawing.h"
 #include "uikit/popup/Theme.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr CPoint kIconPosition(50, 70);
@@ -35,6 +37,7 @@ void CDlgMsgTip::SetText(const CString& message, const CString& caption)
 int CDlgMsgTip::OnClientCreate(const CREATESTRUCT&)
 {
     SetWindowText(m_strCaption);
+    GrowToFitMessage();
 
     // From left to right, which makes that the tab order.
     int result = 0;
@@ -61,16 +64,42 @@ void CDlgMsgTip::OnClientDraw(HDC dc)
     ArrangeButtons();
 }
 
+CRect CDlgMsgTip::GetMessageRect() const
+{
+    const CRect client = GetClientRect();
+    return {kMessagePosition.x, kMessagePosition.y, client.right - kMessageRightMargin,
+            client.bottom - kMessageBottomMargin};
+}
+
+// A message of more than four lines would run under the buttons and out of the window.
+void CDlgMsgTip::GrowToFitMessage() const
+{
+    const CClientDC dc(GetSafeHwnd());
+    const CSelectObject font(dc, CGlobalFont::Instance().GetNormalFont());
+    CRect needed = GetMessageRect();
+    DrawText(dc, m_strMessage, m_strMessage.GetLength(), &needed, kMessageFormat | DT_CALCRECT);
+    const int lacking = needed.bottom - GetMessageRect().bottom;
+    if (m_strMessage.IsEmpty() || lacking <= 0)
+        return;
+
+    MONITORINFO monitor{sizeof monitor};
+    GetMonitorInfo(MonitorFromWindow(GetParent(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    CRect window = GetWindowRect();
+    window.bottom = window.top + std::min(window.Height() + lacking, CRect(monitor.rcWork).Height());
+    MoveWindow(window);
+}
+
 void CDlgMsgTip::DrawMessage(HDC dc) const
 {
     const CSelectObject font(dc, CGlobalFont::Instance().GetNormalFont());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kDarkGrey);
 
-    const CRect client = GetClientRect();
-    CRect area(kMessagePosition.x, kMessagePosition.y, client.right - kMessageRightMargin,
-               client.bottom - kMessageBottomMargin);
+    // What even the screen is too low for stays clear of the buttons.
+    CRect area = GetMessageRect();
+    IntersectClipRect(dc, 0, 0, GetClientRect().right, area.bottom);
     DrawText(dc, m_strMessage, m_strMessage.GetLength(), &area, kMessageFormat);
+    SelectClipRgn(dc, nullptr);
 }
 
 void CDlgMsgTip::ArrangeButtons()

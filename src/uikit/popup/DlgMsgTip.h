@@ -30,6 +30,8 @@ private:
     bool HasCancelButton() const { return m_nStyle == MSGTIP_OKCANCEL || HasNoButton(); }
     bool HasNoButton() const { return m_nStyle == MSGTIP_YESNOCANCEL; }
 
+    CRect GetMessageRect() const;
+    void GrowToFitMessage() const;
     void DrawMessage(HDC dc) const;
     void ArrangeButtons();
     void OnBtnNo();

@@ -58,19 +58,27 @@ need_jsoncpp() {
 
 need_wine() {
     need_packages wine wine64 fonts-wine fonts-wqy-microhei
-    [[ ! -e $WINEPREFIX/.ready ]] || return 0
+    # A prefix that was made by other steps than these is brought up to date.
+    local steps face
+    steps=$(declare -f need_wine | cksum)
+    [[ $(cat "$WINEPREFIX/.ready" 2>/dev/null) != "$steps" ]] || return 0
 
     say "Making the Wine prefix"
     mkdir -p "$build"
     DISPLAY='' wine wineboot --init >"$build/wineboot.log" 2>&1 || die "Wine did not start (see $build/wineboot.log)"
     # Without a Tahoma of its own the prefix scales dialog units by another font, and no form fits its window.
-    cp /usr/share/wine/fonts/tahoma{,bd}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-    DISPLAY='' wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
-        /v Tahoma /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null
+    # Marlett has the symbols of the caption buttons.
+    cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    for face in Tahoma 'Tahoma Bold'; do
+        DISPLAY='' wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+            /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null
+    done
+    # Edit controls ignore font links, and ask for a fallback by script: 696e6168 is the tag "hani".
+    DISPLAY='' wine reg add 'HKCU\Software\Wine\Uniscribe\Fallback' /v 696e6168 /d 'WenQuanYi Micro Hei' /f >/dev/null
     # A crash has to end the program, not wait in a window that nobody may be looking at.
     DISPLAY='' wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
     wineserver --wait
-    touch "$WINEPREFIX/.ready"
+    echo "$steps" >"$WINEPREFIX/.ready"
 }
 
 need_virtual_display() { need_packages xvfb xauth; }

@@ -45,8 +45,8 @@ public:
         return std::move(s_waiting.extract(waiting).mapped().result);
     }
 
-    // For any thread. False when nobody will get the result.
-    static bool Deliver(void* ticket, Result result)
+    // For any thread. False when nobody will get the result, which is then still the caller's.
+    static bool Deliver(void* ticket, Result&& result)
     {
         const CAutoLock lock(&s_lock);
         const auto found = s_waiting.find(reinterpret_cast<UINT_PTR>(ticket));

@@ -1,9 +1,19 @@
 #include "frame/CommandTypes.h"
 
+#include "dialogs/alarms/DlgAlarmDeal.h"
+#include "dialogs/alarms/DlgAlarmSupervise.h"
+#include "dialogs/alarms/DlgCheckPost.h"
 #include "dialogs/control/DlgCallPhone.h"
 #include "dialogs/control/DlgCarCtrl.h"
+#include "dialogs/multimedia/DlgMediaSearch.h"
+#include "dialogs/multimedia/DlgMediaUpload.h"
+#include "dialogs/multimedia/DlgSetupSnapShot.h"
+#include "dialogs/multimedia/DlgSingleMediaUpload.h"
+#include "dialogs/multimedia/DlgSound.h"
 #include "host/Exports.h"
+#include "resources/AlarmsIds.h"
 #include "resources/ControlIds.h"
+#include "resources/MultimediaIds.h"
 
 #include <algorithm>
 
@@ -33,14 +43,19 @@ constexpr CommandWindow kCommandWindows[]{
     // Positions
 
     // Multimedia
+    {CMD_TYPE_SNAPSHOT, Make<CDlgSetupSnapShot>, IDD_SNAPSHOT},
+    {CMD_TYPE_SOUND, Make<CDlgSound>, IDD_SOUND},
+    {CMD_TYPE_MEDIA_UPLOAD, Make<CDlgMediaUpload>, IDD_MEDIA_UPLOAD},
+    {CMD_TYPE_MEDIA_SEARCH, Make<CDlgMediaSearch>, IDD_MEDIA_SEARCH},
+    {CMD_TYPE_SINGLE_MEDIA_UPLOAD, Make<CDlgSingleMediaUpload>, IDD_SINGLE_MEDIA_UPLOAD},
 
     // Driving recorder
 
     // Alarms and platform tasks
-    {CMD_TYPE_ALARM_DEAL, nullptr, 0, {450, 400}, kNoTree},
-    {CMD_TYPE_CHECK_POST, nullptr, 0, {450, 400}, kNoTree},
-    {CMD_TYPE_ALARM_SUPERVISE, nullptr, 0, {450, 340}, kNoTree},
-    {CMD_TYPE_PLATFORM_MSG, nullptr, 0, {450, 170}, kNoTree},
+    {CMD_TYPE_ALARM_DEAL, Make<CDlgAlarmDeal>, IDD_ALARM_DEAL, {450, 400}, kNoTree},
+    {CMD_TYPE_CHECK_POST, Make<CDlgCheckPost>, IDD_CHECK_POST, {450, 400}, kNoTree},
+    {CMD_TYPE_ALARM_SUPERVISE, Make<CDlgAlarmSupervise>, IDD_ALARM_SUPERVISE, {450, 340}, kNoTree},
+    {CMD_TYPE_PLATFORM_MSG, Make<CDlgAlarmSupervise>, IDD_ALARM_SUPERVISE, {450, 170}, kNoTree},
 };
 } // namespace
 

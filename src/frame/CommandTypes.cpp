@@ -5,15 +5,25 @@
 #include "dialogs/alarms/DlgCheckPost.h"
 #include "dialogs/control/DlgCallPhone.h"
 #include "dialogs/control/DlgCarCtrl.h"
+#include "dialogs/control/DlgSetupConSer.h"
+#include "dialogs/control/DlgSetupOtherCtrl.h"
+#include "dialogs/control/DlgSetupPhone.h"
+#include "dialogs/control/DlgSetupUpGrade.h"
 #include "dialogs/multimedia/DlgMediaSearch.h"
 #include "dialogs/multimedia/DlgMediaUpload.h"
 #include "dialogs/multimedia/DlgSetupSnapShot.h"
 #include "dialogs/multimedia/DlgSingleMediaUpload.h"
 #include "dialogs/multimedia/DlgSound.h"
+#include "dialogs/recorder/DlgFeature.h"
+#include "dialogs/recorder/DlgGatherRecord.h"
+#include "dialogs/recorder/DlgSetupDerID.h"
+#include "dialogs/recorder/DlgSetupTime.h"
+#include "dialogs/recorder/DlgSetupVIN.h"
 #include "host/Exports.h"
 #include "resources/AlarmsIds.h"
 #include "resources/ControlIds.h"
 #include "resources/MultimediaIds.h"
+#include "resources/RecorderIds.h"
 
 #include <algorithm>
 
@@ -39,6 +49,10 @@ constexpr CommandWindow kCommandWindows[]{
     // Control
     {CMD_TYPE_CALL_PHONE, Make<CDlgCallPhone>, IDD_CALL_PHONE},
     {CMD_TYPE_VEHICLE_CONTROL, Make<CDlgCarCtrl>, IDD_CAR_CTRL},
+    {CMD_TYPE_PHONE_BOOK, Make<CDlgSetupPhone>, IDD_PHONE_BOOK},
+    {CMD_TYPE_TERMINAL_CONTROL, Make<CDlgSetupOtherCtrl>, IDD_OTHER_CTRL},
+    {CMD_TYPE_UPGRADE, Make<CDlgSetupUpGrade>, IDD_UPGRADE},
+    {CMD_TYPE_SWITCH_SERVER, Make<CDlgSetupConSer>, IDD_SWITCH_SERVER},
 
     // Positions
 
@@ -50,6 +64,11 @@ constexpr CommandWindow kCommandWindows[]{
     {CMD_TYPE_SINGLE_MEDIA_UPLOAD, Make<CDlgSingleMediaUpload>, IDD_SINGLE_MEDIA_UPLOAD},
 
     // Driving recorder
+    {CMD_TYPE_RECORDER_DATA, Make<CDlgGatherRecord>, IDD_REC_GATHER},
+    {CMD_TYPE_RECORDER_CLOCK, Make<CDlgSetupTime>, IDD_REC_CLOCK},
+    {CMD_TYPE_RECORDER_VEHICLE, Make<CDlgSetupVIN>, IDD_REC_VEHICLE},
+    {CMD_TYPE_RECORDER_DRIVER, Make<CDlgSetupDerID>, IDD_REC_DRIVER},
+    {CMD_TYPE_RECORDER_COEFFICIENT, Make<CDlgFeature>, IDD_REC_COEFFICIENT},
 
     // Alarms and platform tasks
     {CMD_TYPE_ALARM_DEAL, Make<CDlgAlarmDeal>, IDD_ALARM_DEAL, {450, 400}, kNoTree},

@@ -9,11 +9,18 @@
 #include "dialogs/control/DlgSetupOtherCtrl.h"
 #include "dialogs/control/DlgSetupPhone.h"
 #include "dialogs/control/DlgSetupUpGrade.h"
+#include "dialogs/messages/DlgCDMAData.h"
+#include "dialogs/messages/DlgInfoOnDemand.h"
+#include "dialogs/messages/DlgInfoService.h"
+#include "dialogs/messages/DlgSendQuition.h"
+#include "dialogs/messages/DlgSetupEvent.h"
 #include "dialogs/multimedia/DlgMediaSearch.h"
 #include "dialogs/multimedia/DlgMediaUpload.h"
 #include "dialogs/multimedia/DlgSetupSnapShot.h"
 #include "dialogs/multimedia/DlgSingleMediaUpload.h"
 #include "dialogs/multimedia/DlgSound.h"
+#include "dialogs/positions/DlgPosTrack.h"
+#include "dialogs/positions/DlgRSA.h"
 #include "dialogs/recorder/DlgFeature.h"
 #include "dialogs/recorder/DlgGatherRecord.h"
 #include "dialogs/recorder/DlgSetupDerID.h"
@@ -22,7 +29,9 @@
 #include "host/Exports.h"
 #include "resources/AlarmsIds.h"
 #include "resources/ControlIds.h"
+#include "resources/MessagesIds.h"
 #include "resources/MultimediaIds.h"
+#include "resources/PositionsIds.h"
 #include "resources/RecorderIds.h"
 
 #include <algorithm>
@@ -45,6 +54,11 @@ constexpr CommandWindow kCommandWindows[]{
     // Areas and routes
 
     // Messages
+    {CMD_TYPE_EVENTS, Make<CDlgSetupEvent>, IDD_SETUP_EVENT},
+    {CMD_TYPE_QUESTION, Make<CDlgSendQuition>, IDD_SEND_QUESTION},
+    {CMD_TYPE_INFO_MENU, Make<CDlgInfoOnDemand>, IDD_INFO_ON_DEMAND},
+    {CMD_TYPE_INFO_SERVICE, Make<CDlgInfoService>, IDD_INFO_SERVICE},
+    {CMD_TYPE_PASS_THROUGH, Make<CDlgCDMAData>, IDD_PASS_THROUGH},
 
     // Control
     {CMD_TYPE_CALL_PHONE, Make<CDlgCallPhone>, IDD_CALL_PHONE},
@@ -55,6 +69,8 @@ constexpr CommandWindow kCommandWindows[]{
     {CMD_TYPE_SWITCH_SERVER, Make<CDlgSetupConSer>, IDD_SWITCH_SERVER},
 
     // Positions
+    {CMD_TYPE_RSA_KEY, Make<CDlgRSA>, IDD_RSA},
+    {CMD_TYPE_TRACKING, Make<CDlgPosTrack>, IDD_POS_TRACK},
 
     // Multimedia
     {CMD_TYPE_SNAPSHOT, Make<CDlgSetupSnapShot>, IDD_SNAPSHOT},

@@ -26,6 +26,8 @@
 #define HINT(text, id, x, y, width) LTEXT text, id, x, y, width, 13, SS_CENTERIMAGE | SS_NOPREFIX | NOT WS_GROUP
 #define TEXT_EDIT(id, x, y, width) EDITTEXT id, x, y, width, 13, ES_AUTOHSCROLL | WS_GROUP
 #define NUMBER_EDIT(id, x, y, width) EDITTEXT id, x, y, width, 13, ES_AUTOHSCROLL | ES_NUMBER | WS_GROUP
+#define MULTILINE_EDIT(id, x, y, width, height) \
+    EDITTEXT id, x, y, width, height, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_GROUP
 #define DROP_LIST(id, x, y, width) COMBOBOX id, x, y, width, 140, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP
 #define CHECK_BOX(id, x, y, width) AUTOCHECKBOX "", id, x, y, width, 13, WS_TABSTOP | WS_GROUP
 #define FIRST_RADIO(id, x, y, width) AUTORADIOBUTTON "", id, x, y, width, 13, WS_TABSTOP | WS_GROUP

@@ -13,6 +13,7 @@
 #include "dialogs/messages/DlgInfoOnDemand.h"
 #include "dialogs/messages/DlgInfoService.h"
 #include "dialogs/messages/DlgSendQuition.h"
+#include "dialogs/messages/DlgSendText.h"
 #include "dialogs/messages/DlgSetupEvent.h"
 #include "dialogs/multimedia/DlgMediaSearch.h"
 #include "dialogs/multimedia/DlgMediaUpload.h"
@@ -54,6 +55,7 @@ constexpr CommandWindow kCommandWindows[]{
     // Areas and routes
 
     // Messages
+    {CMD_TYPE_TEXT, Make<CDlgSendText>, IDD_SEND_TEXT},
     {CMD_TYPE_EVENTS, Make<CDlgSetupEvent>, IDD_SETUP_EVENT},
     {CMD_TYPE_QUESTION, Make<CDlgSendQuition>, IDD_SEND_QUESTION},
     {CMD_TYPE_INFO_MENU, Make<CDlgInfoOnDemand>, IDD_INFO_ON_DEMAND},

@@ -42,9 +42,17 @@ void HandOutHandles(const Call& library, const Objects& objects, LONG_PTR** arra
 
 constexpr auto kAll = [](const CObject&) { return true; };
 
-bool Mentions(const CString& text, const wchar_t* part)
+std::wstring WithoutBlanks(std::wstring text)
 {
-    return FindStringOrdinal(FIND_FROMSTART, text, text.GetLength(), part, -1, TRUE) >= 0;
+    std::erase(text, L' ');
+    return text;
+}
+
+// The search box trims its text after every key, so what is typed as "Bus 12" arrives as "Bus12".
+bool Mentions(const wchar_t* text, const wchar_t* part)
+{
+    return FindStringOrdinal(FIND_FROMSTART, WithoutBlanks(text).c_str(), -1, WithoutBlanks(part).c_str(), -1, TRUE)
+           >= 0;
 }
 
 // A record finds its name by a number in its first bytes: 1 and up for the markers, then on through the lines.

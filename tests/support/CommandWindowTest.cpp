@@ -1,5 +1,7 @@
 #include "support/CommandWindowTest.h"
 
+#include "support/TreeDriver.h"
+
 #include <cstdio>
 
 namespace
@@ -13,36 +15,6 @@ constexpr char kFleet[] = R"({
                  {"id": 4, "group": 2, "name": "Van 9", "idno": "013800000004", "online": false}],
     "markers": [],
     "lines": []})";
-
-HTREEITEM FindRow(HWND tree, HTREEITEM first, const std::wstring& wanted)
-{
-    for (HTREEITEM row = first; row; row = TreeView_GetNextSibling(tree, row))
-    {
-        wchar_t text[MAX_PATH]{};
-        TVITEM item{.mask = TVIF_TEXT, .hItem = row, .pszText = text, .cchTextMax = MAX_PATH};
-        TreeView_GetItem(tree, &item);
-        if (const HTREEITEM found = text == wanted ? row : FindRow(tree, TreeView_GetChild(tree, row), wanted))
-            return found;
-    }
-    return nullptr;
-}
-
-std::optional<POINT> FindCheckBox(HWND tree, const std::wstring& text)
-{
-    const HTREEITEM row = FindRow(tree, TreeView_GetRoot(tree), text);
-    if (!row)
-        return std::nullopt;
-    TreeView_EnsureVisible(tree, row);
-
-    alignas(HTREEITEM) RECT label{};
-    TreeView_GetItemRect(tree, row, &label, TRUE);
-    for (TVHITTESTINFO hit{{label.left, (label.top + label.bottom) / 2}}; hit.pt.x > 0; hit.pt.x -= 4)
-    {
-        if (TreeView_HitTest(tree, &hit) && hit.flags & TVHT_ONITEMSTATEICON)
-            return ui::ToScreen(tree, {hit.pt.x - 4, hit.pt.y});
-    }
-    return std::nullopt;
-}
 } // namespace
 
 vorlink::Request Network::Last() const
@@ -103,9 +75,7 @@ void CommandWindowTest::Open(int type, int vehicleId)
 
 void CommandWindowTest::ClickTreeBox(const std::wstring& row) const
 {
-    const std::optional<POINT> box = ui::Call([&] { return FindCheckBox(host.Tree(), row); });
-    ASSERT_TRUE(box) << "The tree has no row " << row;
-    ui::Click(*box);
+    TreeDriver(host.Tree()).Click(row, TVHT_ONITEMSTATEICON);
 }
 
 void CommandWindowTest::ExpectSends(int command, const std::string& body)

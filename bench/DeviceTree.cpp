@@ -84,8 +84,8 @@ double TimeBareTree(const Pattern& pattern)
     const HWND tree = CreateWindow(WC_TREEVIEW, L"", pattern.style, place.left, place.top, place.Width(),
                                    place.Height(), host, nullptr, nullptr, nullptr);
     TreeView_SetImageList(tree, images, TVSIL_NORMAL);
-    const CImageList checkBoxes(TreeView_GetImageList(tree, TVSIL_STATE));
     PumpMessages();
+    const CImageList checkBoxes(TreeView_GetImageList(tree, TVSIL_STATE));
 
     const double time = MillisecondsOf([&] {
         SendMessage(tree, WM_SETREDRAW, FALSE, 0);

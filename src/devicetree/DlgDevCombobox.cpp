@@ -7,6 +7,8 @@
 
 namespace
 {
+constexpr UINT WM_DEVCOMBO_LEFT = WM_APP;
+
 constexpr int kIconColumn = 20;
 constexpr int kIconTop = 3;
 // A combo box's height is that of its open list.
@@ -43,6 +45,7 @@ bool CDlgDevCombobox::RouteMessage(Message& message)
                .OnCommand(IDC_DEVICE_COMBO, CBN_SELCHANGE, &CDlgDevCombobox::OnSelChange)
                .OnCommand(IDC_DEVICE_COMBO, CBN_SELENDOK, &CDlgDevCombobox::OnSelEndOk)
                .OnCommand(IDC_DEVICE_COMBO, CBN_KILLFOCUS, &CDlgDevCombobox::OnKillFocus)
+               .OnMessage(WM_DEVCOMBO_LEFT, &CDlgDevCombobox::OnLeft)
            || CDialog::RouteMessage(message);
 }
 
@@ -106,8 +109,18 @@ void CDlgDevCombobox::OnSelEndOk()
     ReportChoice(WM_DEVCOMBO_SELENDOK);
 }
 
+// A choice takes the focus away before the combo box has copied the entry to its edit field, so the list has to
+// last a moment longer.
 void CDlgDevCombobox::OnKillFocus()
 {
+    PostMessage(WM_DEVCOMBO_LEFT);
+}
+
+void CDlgDevCombobox::OnLeft(WPARAM, LPARAM)
+{
+    if (m_combo.GetDroppedState())
+        return;
+
     const CString text = m_combo.GetWindowText();
     EmptyList();
     m_combo.SetWindowText(text);

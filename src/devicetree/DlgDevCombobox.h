@@ -26,6 +26,7 @@ private:
     void OnSelChange();
     void OnSelEndOk();
     void OnKillFocus();
+    void OnLeft(WPARAM, LPARAM);
 
     void FillSearchResult(const CString& text);
     void AppendVehicles(const CHostArray<VehicleHandle>& vehicles);

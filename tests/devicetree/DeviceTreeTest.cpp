@@ -214,9 +214,9 @@ TEST_F(SingleTerminal, ExpandersWorkAndOtherClicksOpenEveryGroup)
     EXPECT_EQ(Tree().Ticked(), Texts{L"Bus 12"});
 
     // The first click opens the group above, so the second lands on another vehicle's box.
-    ui::DoubleClick(Tree().PointOn(L"Van 9", kBox));
+    ui::DoubleClick(Tree().PointOn(L"Van 7", kBox));
     EXPECT_EQ(Tree().RowsWith(TVIS_EXPANDED), allOpen);
-    EXPECT_EQ(Tree().Ticked(), Texts{L"Van 9"});
+    EXPECT_EQ(Tree().Ticked(), Texts{L"Van 7"});
 }
 
 TEST_F(MultiTerminal, AGroupsBoxOrTheSpaceKeyTicksAllInsideIt)

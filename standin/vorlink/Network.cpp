@@ -143,7 +143,7 @@ void Network::Complain(std::string complaint)
 void Network::Reset(Mode mode)
 {
     Lock lock(m_mutex);
-    m_progress.wait(lock, [this] {
+    m_progress.WaitUntil(lock, [this] {
         m_due.clear();
         return !m_answering;
     });
@@ -154,7 +154,7 @@ void Network::Reset(Mode mode)
     m_requestsByTerminal.clear();
     m_complaints.clear();
     std::erase_if(m_messages, [](const auto& entry) { return entry.second.released; });
-    m_progress.notify_all();
+    m_progress.Notify();
 }
 
 std::vector<Request> Network::Requests()
@@ -189,7 +189,7 @@ void Network::Answer(int serial, const Reply& reply)
 void Network::WaitUntilIdle()
 {
     Lock lock(m_mutex);
-    m_progress.wait(lock, [this] { return m_due.empty() && !m_answering; });
+    m_progress.WaitUntil(lock, [this] { return m_due.empty() && !m_answering; });
 }
 
 std::vector<std::string> Network::Complaints()
@@ -243,7 +243,7 @@ Network::Command* Network::FindStarted(int serial)
 void Network::Schedule(DueAnswer answer, Clock::duration delay)
 {
     m_due.emplace_hint(m_due.end(), Clock::now() + delay, std::move(answer));
-    m_work.notify_one();
+    m_work.Notify();
 }
 
 // Waits for the callback and never for the thread, so it is safe under the loader lock.
@@ -251,9 +251,9 @@ void Network::Silence(Command& command, Lock& lock)
 {
     command.stopped = true;
     if (!m_due.empty())
-        m_work.notify_one();
+        m_work.Notify();
     if (GetCurrentThreadId() != m_threadId)
-        m_progress.wait(lock, [this, handle = command.handle] { return m_answering != handle; });
+        m_progress.WaitUntil(lock, [this, handle = command.handle] { return m_answering != handle; });
 }
 
 MCResultMessage* Network::NewMessage(VorlinkHandle handle, int result)
@@ -298,15 +298,15 @@ void Network::Run()
     m_threadId = GetCurrentThreadId();
     for (;;)
     {
-        m_progress.notify_all();
-        m_work.wait(lock, [this] { return !m_due.empty(); });
+        m_progress.Notify();
+        m_work.WaitUntil(lock, [this] { return !m_due.empty(); });
 
         const auto next = m_due.begin();
-        const Clock::time_point time = next->first;
+        const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(next->first - Clock::now());
         if (!isWanted(next->second))
             m_due.erase(next);
-        else if (time > Clock::now())
-            m_work.wait_until(lock, time);
+        else if (remaining.count() > 0)
+            m_work.WaitAtMost(lock, static_cast<DWORD>(remaining.count()));
         else
             Deliver(m_due.extract(next).mapped(), lock);
     }

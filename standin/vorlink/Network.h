@@ -2,13 +2,12 @@
 
 #include "host/Vorlink.h"
 #include "vorlink/Control.h"
+#include "vorlink/Sync.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 
 namespace vorlink
@@ -39,7 +38,6 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    using Lock = std::unique_lock<std::mutex>;
 
     struct Command
     {
@@ -81,9 +79,9 @@ private:
     [[noreturn]] void Run();
     void Report(const Request& request, const Reply* reply);
 
-    std::mutex m_mutex;
-    std::condition_variable m_work;
-    std::condition_variable m_progress;
+    Mutex m_mutex;
+    Condition m_work;
+    Condition m_progress;
     Mode m_mode = Mode::Simulated;
 
     // Handles count up and are never used again: m_commands[i] has the handle m_firstHandle + i.
@@ -99,7 +97,7 @@ private:
     VorlinkHandle m_answering = 0;
     DWORD m_threadId = 0;
 
-    std::mutex m_observerMutex;
+    Mutex m_observerMutex;
     Observer m_observer;
 };
 } // namespace vorlink

@@ -39,7 +39,7 @@ void WINAPI CCommandWindow::OnDataTaken(WPARAM window, int)
     const auto self = reinterpret_cast<HWND>(window);
     ::ShowWindow(self, SW_SHOW);
     SetForegroundWindow(self);
-    ::SendMessage(self, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetNextDlgTabItem(self, nullptr, FALSE)), TRUE);
+    ::SetFocus(GetNextDlgTabItem(self, nullptr, FALSE));
 }
 
 void CCommandWindow::Place(int type, CPoint at) const

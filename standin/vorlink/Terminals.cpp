@@ -197,7 +197,7 @@ Json::Value RecorderData(int word, const VehicleSummary& vehicle)
     const std::string licence = "44030119800101" + std::to_string(1000 + seed);
     switch (word)
     {
-    case kDriver: return Object({{"GDI", 20'000 + seed}, {"GCP", licence}});
+    case kDriver: return Object({{"GDI", 1 + seed % 255}, {"GCP", licence}});
     case kClock: return Object({{"DTM", TimeText(now)}});
     case kMileage: return Object({{"DTM", TimeText(now)}, {"MILE", 31'205 + seed * 11}});
     case kRecentMileage: return Object({{"DTM", TimeText(now)}, {"MILE", 4'103 + seed}});

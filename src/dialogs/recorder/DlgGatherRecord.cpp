@@ -24,6 +24,10 @@ constexpr Choice kBlocks[]{
 
 constexpr ComboField kBlock{.combo = IDC_REC_BLOCK, .label = Text::InformationType, .choices = kBlocks};
 constexpr Caption kOutputGroup{IDC_REC_OUTPUT_GROUP, Text::CollectedData};
+
+// In dialog units. A report's second column follows up to three tabs; with all three stops beyond the first column,
+// it stays straight however wide the labels and values are.
+constexpr int kTabStops[]{130, 134, 138};
 } // namespace
 
 CDlgGatherRecord::CDlgGatherRecord()
@@ -36,6 +40,8 @@ BOOL CDlgGatherRecord::OnInitDialog()
     CFormDlg::OnInitDialog();
     Add(kBlock, kOutputGroup);
     DisableWhileSending(IDC_REC_OUTPUT);
+    ::SendMessage(GetDlgItem(IDC_REC_OUTPUT), EM_SETTABSTOPS, std::size(kTabStops),
+                  reinterpret_cast<LPARAM>(kTabStops));
     return TRUE;
 }
 

@@ -43,12 +43,6 @@ constexpr Field kServerFields[]{
 class TerminalControl : public CommandWindowTest
 {
 protected:
-    // Not through the clipboard: whether a number edit lets a pasted semicolon in differs between systems.
-    void Put(int edit, const wchar_t* text)
-    {
-        ui::Run([&] { SetDlgItemText(form.window, edit, text); });
-    }
-
     void ExpectSemicolonRefused(const Field& field)
     {
         ExpectRefused(Say(field.label) + L":" + Say(Text::NoSemicolon));
@@ -95,7 +89,7 @@ TEST_F(TerminalControl, UpgradeRequiresNothingButRefusesEachSemicolonInTurn)
                         R"("SOV":"","TCP":"","UDP":"","URL":""})");
 
     for (const Field& field : kUpgradeFields)
-        Put(field.edit, L"1;2");
+        form.Paste(field.edit, L"1;2");
     for (const Field& field : kUpgradeFields)
     {
         ExpectSemicolonRefused(field);
@@ -117,7 +111,7 @@ TEST_F(TerminalControl, SwitchNeedsEveryFieldWithoutASemicolonTheNumbersToo)
     for (const Field& field : kServerFields)
     {
         ExpectRefused(Say(field.label) + Say(Text::MustNotBeEmpty));
-        Put(field.edit, L"1;2");
+        form.Paste(field.edit, L"1;2");
         ExpectSemicolonRefused(field);
         form.Type(field.edit, field.sample);
     }

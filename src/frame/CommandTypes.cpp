@@ -3,6 +3,11 @@
 #include "dialogs/alarms/DlgAlarmDeal.h"
 #include "dialogs/alarms/DlgAlarmSupervise.h"
 #include "dialogs/alarms/DlgCheckPost.h"
+#include "dialogs/areas/DlgDeleteArea.h"
+#include "dialogs/areas/DlgSetupCircle.h"
+#include "dialogs/areas/DlgSetupEdge.h"
+#include "dialogs/areas/DlgSetupPoligon.h"
+#include "dialogs/areas/DlgSetupThread.h"
 #include "dialogs/control/DlgCallPhone.h"
 #include "dialogs/control/DlgCarCtrl.h"
 #include "dialogs/control/DlgSetupConSer.h"
@@ -29,6 +34,7 @@
 #include "dialogs/recorder/DlgSetupVIN.h"
 #include "host/Exports.h"
 #include "resources/AlarmsIds.h"
+#include "resources/AreasIds.h"
 #include "resources/ControlIds.h"
 #include "resources/MessagesIds.h"
 #include "resources/MultimediaIds.h"
@@ -53,6 +59,14 @@ constexpr bool kNoTree = false;
 
 constexpr CommandWindow kCommandWindows[]{
     // Areas and routes
+    {CMD_TYPE_CIRCLE, Make<CDlgSetupCircle>, IDD_AREA_CIRCLE},
+    {CMD_TYPE_RECTANGLE, Make<CDlgSetupEdge>, IDD_AREA_RECTANGLE},
+    {CMD_TYPE_POLYGON, Make<CDlgSetupPoligon>, IDD_AREA_POLYGON},
+    {CMD_TYPE_ROUTE, Make<CDlgSetupThread>, IDD_ROUTE},
+    {CMD_TYPE_DELETE_CIRCLE, Make<CDlgDeleteArea>, IDD_AREA_DELETE},
+    {CMD_TYPE_DELETE_RECTANGLE, Make<CDlgDeleteArea>, IDD_AREA_DELETE},
+    {CMD_TYPE_DELETE_POLYGON, Make<CDlgDeleteArea>, IDD_AREA_DELETE},
+    {CMD_TYPE_DELETE_ROUTE, Make<CDlgDeleteArea>, IDD_AREA_DELETE},
 
     // Messages
     {CMD_TYPE_TEXT, Make<CDlgSendText>, IDD_SEND_TEXT},

@@ -6,6 +6,7 @@
 namespace
 {
 constexpr COLORREF kDisabledTextColor = RGB(127, 127, 127);
+constexpr int kCaptionMargin = 4;
 constexpr const wchar_t* kBlankCaption = L" ";
 } // namespace
 
@@ -87,7 +88,16 @@ void CCxButton::DrawCaption(HDC dc, const CRect& client, Look look) const
 
     CSize size;
     GetTextExtentPoint32(dc, text, text.GetLength(), &size);
-    TextOut(dc, client.Width() / 2 - size.cx / 2, client.Height() / 2 - size.cy / 2 - 1, text, text.GetLength());
+    const int top = client.Height() / 2 - size.cy / 2 - 1;
+    if (size.cx <= client.Width())
+    {
+        TextOut(dc, client.Width() / 2 - size.cx / 2, top, text, text.GetLength());
+        return;
+    }
+
+    // Centred, a name from the host that is too long would lose its beginning.
+    CRect line(kCaptionMargin, top, client.right - kCaptionMargin, client.bottom);
+    DrawText(dc, text, text.GetLength(), &line, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 bool CCxButton::RouteMessage(Message& message)

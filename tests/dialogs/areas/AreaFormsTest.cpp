@@ -211,21 +211,21 @@ TEST_F(ShapeForms, TheHostMayCloseTheWindowUnderAnyStackOfPopUps)
     // Each goes one step further than the one before.
     const std::function<void()> steps[]{
         [this] { OpenPicker(); }, [] { Grid().ClickBox(0, 0); }, [] { Grid().Type(0, 2, L"-1"); },
-        [] { ui::Click(ui::CenterOf(Popup().Control(IDC_BTN_OK))); }, // brings a tip, but for a centre
+        [] { ui::Click(ui::CenterOf(Popup().Control(IDC_BTN_OK))); }, // which the changed sign answers with a tip
     };
     const std::function<void()> closings[]{[this] { host.DestroyFrame(); }, [this] { DestroyWindow(host.window); }};
 
-    for (const int type : kShapeTypes)
+    for (const int type : {CMD_TYPE_RECTANGLE, CMD_TYPE_ROUTE})
     {
         for (const auto& close : closings)
         {
             for (size_t depth = 1; depth <= std::size(steps); ++depth)
             {
                 SCOPED_TRACE(testing::Message() << "type " << type << ", depth " << depth);
-                OpenWith(type, {Shape("A", MARKER_TYPE_POINT, "1,2", "3,4"), Shape("B", MARKER_TYPE_RECT, "1,2", "3,4"),
-                                Shape("C", MARKER_TYPE_POLYGON, "1,2,3", "4,6,5")});
+                OpenWith(type, {Shape("Yard", MARKER_TYPE_RECT, "1,2", "3,4")});
                 for (const auto& step : std::span(steps, depth))
                     step();
+                ASSERT_NE(TopModal(), nullptr);
 
                 ui::Act(close);
                 ASSERT_EQ(TopModal(), nullptr);

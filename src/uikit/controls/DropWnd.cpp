@@ -36,10 +36,13 @@ void HandMouseOver(const CWnd& from, HWND to, const Message& mouse)
 
 bool PassMouseToDropWnd(const CWnd& part, const Message& message)
 {
-    const bool outside = IsPointerMessage(message) && !part.GetClientRect().PtInRect(UnpackPoint(message.lParam));
-    if (outside)
+    if (message.id == WM_MOUSEWHEEL)
+        SendMessage(part.GetParent(), message.id, message.wParam, message.lParam);
+    else if (IsPointerMessage(message) && !part.GetClientRect().PtInRect(UnpackPoint(message.lParam)))
         HandMouseOver(part, part.GetParent(), message);
-    return outside;
+    else
+        return false;
+    return true;
 }
 
 bool RouteCapture(CWnd& window, Message& message)
@@ -241,6 +244,9 @@ bool CDropWnd::RouteMessage(Message& message)
                   .On<WM_LBUTTONDOWN>(&CDropWnd::OnLButtonDown)
                   .On<WM_LBUTTONDBLCLK>(&CDropWnd::OnLButtonDown)
                   .On<WM_LBUTTONUP>(&CDropWnd::OnLButtonUp)
+                  // Not every system sends the wheel to the window with the focus.
+                  .OnMessage(WM_MOUSEWHEEL,
+                             [this](WPARAM w, LPARAM l) { m_ownerCombo.SendMessage(WM_MOUSEWHEEL, w, l); })
                   .OnMessage(WM_ACTIVATEAPP, &CDropWnd::OnActivateApp);
 }
 

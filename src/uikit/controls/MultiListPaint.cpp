@@ -146,8 +146,9 @@ private:
         DrawTextIn(m_rect.Deflated(m_list.m_nTextInset, 0), text, TextAlignmentOf(column.fmt));
     }
 
-    void DrawTextIn(const CRect& rect, const CString& text, UINT alignment) const
+    void DrawTextIn(CRect rect, const CString& text, UINT alignment) const
     {
+        --rect.bottom; // that line of pixels is the grid's, which would cut the descenders off
         if (!text.IsEmpty() && !rect.IsRectEmpty())
             DrawTextLine(m_dc, text, rect, m_text, alignment | Ellipsis());
     }

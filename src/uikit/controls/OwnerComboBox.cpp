@@ -76,6 +76,13 @@ LRESULT COwnerComboBox::OnCreate(const CREATESTRUCT&)
     return result;
 }
 
+// The object may stay until the modal loop around it has ended, and must not hold a font for so long.
+void COwnerComboBox::OnDestroy()
+{
+    m_pDropWnd.reset();
+    m_font = CFont();
+}
+
 void COwnerComboBox::AdoptFont()
 {
     if (!m_hNotifyWnd)
@@ -97,7 +104,7 @@ bool COwnerComboBox::RouteMessage(Message& message)
 {
     return MessageMap(this, message)
         .On<WM_CREATE>(&COwnerComboBox::OnCreate)
-        .On<WM_DESTROY>([this] { m_pDropWnd.reset(); })
+        .On<WM_DESTROY>(&COwnerComboBox::OnDestroy)
         .On<WM_PAINT>(&COwnerComboBox::OnPaint)
         .On<WM_SETFOCUS>(&COwnerComboBox::OnSetFocus)
         .On<WM_KILLFOCUS>([this](HWND) { Invalidate(); })

@@ -66,6 +66,7 @@ private:
     void Notify(WORD code) const;
 
     LRESULT OnCreate(const CREATESTRUCT&);
+    void OnDestroy();
     void OnPaint();
     void OnSetFocus(HWND);
     void OnLButtonDown(UINT, CPoint point);

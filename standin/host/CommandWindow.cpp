@@ -37,9 +37,11 @@ bool CCommandWindow::Open(const CommandWindowName& name, const haldricu::Vehicle
 void WINAPI CCommandWindow::OnDataTaken(WPARAM window, int)
 {
     const auto self = reinterpret_cast<HWND>(window);
+    // A dialog may have chosen the field that the operator starts in.
+    const HWND start = IsChild(self, GetFocus()) ? GetFocus() : nullptr;
     ::ShowWindow(self, SW_SHOW);
     SetForegroundWindow(self);
-    ::SetFocus(GetNextDlgTabItem(self, nullptr, FALSE));
+    ::SetFocus(start ? start : GetNextDlgTabItem(self, nullptr, FALSE));
 }
 
 void CCommandWindow::Place(int type, CPoint at) const

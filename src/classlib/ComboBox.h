@@ -28,7 +28,14 @@ public:
         if (index >= 0)
             SendMessage(CB_SETITEMDATA, index, data);
     }
-    void DeleteString(int index) const { SendMessage(CB_DELETESTRING, index); }
+
+    // Unlike CB_RESETCONTENT, leaves the edit field alone.
+    void EmptyList() const
+    {
+        COMBOBOXINFO parts{sizeof parts};
+        if (GetComboBoxInfo(GetSafeHwnd(), &parts))
+            ::SendMessage(parts.hwndList, LB_RESETCONTENT, 0, 0);
+    }
 
     bool GetDroppedState() const { return SendMessage(CB_GETDROPPEDSTATE) != 0; }
     void ShowDropDown(bool show) const { SendMessage(CB_SHOWDROPDOWN, show); }

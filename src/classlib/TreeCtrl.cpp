@@ -24,12 +24,6 @@ LPARAM CTreeCtrl::GetItemData(HTREEITEM item) const
     return query.lParam;
 }
 
-void CTreeCtrl::SetItemImage(HTREEITEM item, int image) const
-{
-    TVITEM change{.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE, .hItem = item, .iImage = image, .iSelectedImage = image};
-    TreeView_SetItem(GetSafeHwnd(), &change);
-}
-
 bool CTreeCtrl::GetCheck(HTREEITEM item) const
 {
     return (TreeView_GetItemState(GetSafeHwnd(), item, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK) == kChecked;
@@ -40,6 +34,13 @@ void CTreeCtrl::SetCheck(HTREEITEM item, bool check) const
     TVITEM change{
         .mask = TVIF_STATE, .hItem = item, .state = check ? kChecked : kUnchecked, .stateMask = TVIS_STATEIMAGEMASK};
     TreeView_SetItem(GetSafeHwnd(), &change);
+}
+
+void CTreeCtrl::Expand(HTREEITEM item) const
+{
+    // The control lays all its rows out again even for an item that is open already.
+    if (!(TreeView_GetItemState(GetSafeHwnd(), item, TVIS_EXPANDED) & TVIS_EXPANDED))
+        TreeView_Expand(GetSafeHwnd(), item, TVE_EXPAND);
 }
 
 TVHITTESTINFO CTreeCtrl::HitTest(CPoint point) const

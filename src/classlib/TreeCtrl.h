@@ -11,13 +11,16 @@ public:
     void DeleteAllItems() const { TreeView_DeleteAllItems(GetSafeHwnd()); }
 
     LPARAM GetItemData(HTREEITEM item) const;
-    void SetItemImage(HTREEITEM item, int image) const;
     void SetImageList(HIMAGELIST images) const { TreeView_SetImageList(GetSafeHwnd(), images, TVSIL_NORMAL); }
 
     bool GetCheck(HTREEITEM item) const;
     void SetCheck(HTREEITEM item, bool check) const;
 
-    void Expand(HTREEITEM item) const { TreeView_Expand(GetSafeHwnd(), item, TVE_EXPAND); }
+    void Expand(HTREEITEM item) const;
+    void Collapse(HTREEITEM item) const { TreeView_Expand(GetSafeHwnd(), item, TVE_COLLAPSE); }
+    HTREEITEM GetFirstVisibleItem() const { return TreeView_GetFirstVisible(GetSafeHwnd()); }
+    void SetFirstVisibleItem(HTREEITEM item) const { TreeView_SelectSetFirstVisible(GetSafeHwnd(), item); }
+
     HTREEITEM GetSelectedItem() const { return TreeView_GetSelection(GetSafeHwnd()); }
     void SelectItem(HTREEITEM item) const { TreeView_SelectItem(GetSafeHwnd(), item); }
 

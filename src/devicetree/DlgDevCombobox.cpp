@@ -1,6 +1,7 @@
 #include "devicetree/DlgDevCombobox.h"
 
 #include "classlib/Gdi.h"
+#include "classlib/RedrawPause.h"
 #include "resources/DeviceTreeIds.h"
 #include "uikit/popup/Drawing.h"
 #include "uikit/popup/Theme.h"
@@ -68,7 +69,7 @@ void CDlgDevCombobox::OnDropDown()
     if (m_bSkipDropDown)
         return;
 
-    EmptyList();
+    m_combo.EmptyList();
     CHostArray<VehicleHandle> vehicles;
     COMMONMGRVEHI_GetAllDevMap(vehicles.Out(), vehicles.OutCount(), FLEET_FILTER_SCOPE, DEVICE_TYPES_ALL,
                                FLEET_FILTER_STATE);
@@ -79,7 +80,7 @@ void CDlgDevCombobox::OnDropDown()
 void CDlgDevCombobox::OnEditChange()
 {
     const CString text = m_combo.GetWindowText().Trimmed();
-    EmptyList();
+    m_combo.EmptyList();
     if (!text.IsEmpty())
         FillSearchResult(text);
 
@@ -118,12 +119,8 @@ void CDlgDevCombobox::OnKillFocus()
 
 void CDlgDevCombobox::OnLeft(WPARAM, LPARAM)
 {
-    if (m_combo.GetDroppedState())
-        return;
-
-    const CString text = m_combo.GetWindowText();
-    EmptyList();
-    m_combo.SetWindowText(text);
+    if (!m_combo.GetDroppedState())
+        m_combo.EmptyList();
 }
 
 void CDlgDevCombobox::FillSearchResult(const CString& text)
@@ -135,19 +132,13 @@ void CDlgDevCombobox::FillSearchResult(const CString& text)
 
 void CDlgDevCombobox::AppendVehicles(const CHostArray<VehicleHandle>& vehicles)
 {
+    const CRedrawPause pause(m_combo);
     for (const VehicleHandle vehicle : vehicles)
     {
         if (COMMONVEHICLE_GetDevInt(vehicle, VEHICLE_INT_LISTED)
             && COMMONVEHICLE_GetDevInt(vehicle, VEHICLE_INT_ONLINE))
             m_combo.Append(LabelOf(vehicle), COMMONVEHICLE_GetDevInt(vehicle, VEHICLE_INT_ID));
     }
-}
-
-// CB_RESETCONTENT would take the typed text with it. From the end, no entry has to move up.
-void CDlgDevCombobox::EmptyList()
-{
-    for (int index = m_combo.GetCount() - 1; index >= 0; --index)
-        m_combo.DeleteString(index);
 }
 
 void CDlgDevCombobox::ReportChoice(UINT message)

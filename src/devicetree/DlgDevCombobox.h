@@ -30,7 +30,6 @@ private:
 
     void FillSearchResult(const CString& text);
     void AppendVehicles(const CHostArray<VehicleHandle>& vehicles);
-    void EmptyList();
     void ReportChoice(UINT message);
     void RestoreCursor();
 

@@ -11,6 +11,7 @@
 #include "uikit/popup/Drawing.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 
 namespace
@@ -75,6 +76,7 @@ bool CDlgTree::RouteMessage(Message& message)
                .On<WM_PAINT>(&CDlgTree::OnPaint)
                .On<WM_TIMER>(&CDlgTree::OnTimer)
                .OnNotify(IDC_DEVICE_TREE, NM_CLICK, &CDlgTree::OnClickTree)
+               .OnNotify<NMTVDISPINFO>(IDC_DEVICE_TREE, TVN_GETDISPINFO, &CDlgTree::OnGetImage)
                .OnMessage(WM_DEVCOMBO_SELCHANGE, &CDlgTree::OnDevComboSelChange)
                .OnMessage(WM_DEVCOMBO_SELENDOK, &CDlgTree::OnDevComboSelEndOk)
                .OnMessage(WM_DLGTREE_LOAD_DEVICES, &CDlgTree::OnLoadDevices)
@@ -148,6 +150,12 @@ void CDlgTree::OnClickTree(const NMHDR&)
     m_tree.SelectItem(hit.hItem);
 }
 
+// The images are kept here because changing one in the control has it lay out all its rows again.
+void CDlgTree::OnGetImage(NMTVDISPINFO& request) const
+{
+    request.item.iImage = request.item.iSelectedImage = m_rows[static_cast<size_t>(request.item.lParam)].image;
+}
+
 void CDlgTree::OnCheckGesture(HTREEITEM item, CheckGesture gesture)
 {
     if (!m_bSingleDevice)
@@ -203,8 +211,8 @@ void CDlgTree::BuildTree(const CString& rootText)
     const CRedrawPause pause(m_tree);
 
     m_hLastChecked = nullptr;
-    m_rows.clear();
     m_tree.DeleteAllItems();
+    m_rows.clear();
 
     InsertRows(nullptr, ReadFleetOutline(rootText));
     m_tree.SelectItem(m_rows.front().item);
@@ -213,8 +221,9 @@ void CDlgTree::BuildTree(const CString& rootText)
 void CDlgTree::InsertRows(HTREEITEM parent, const FleetNode& node)
 {
     const size_t index = m_rows.size();
-    const HTREEITEM item = m_tree.InsertItem(parent, node.text, node.image, static_cast<LPARAM>(index));
-    m_rows.push_back({item, node.vehicleId, node.image});
+    m_rows.push_back({.vehicleId = node.vehicleId, .image = node.image});
+    const HTREEITEM item = m_tree.InsertItem(parent, node.text, I_IMAGECALLBACK, static_cast<LPARAM>(index));
+    m_rows[index].item = item;
     if (node.children.empty())
         return;
 
@@ -277,14 +286,19 @@ void CDlgTree::ToggleBranch(HTREEITEM item)
 {
     const bool check = !m_tree.GetCheck(item);
     const auto index = static_cast<size_t>(m_tree.GetItemData(item));
+    const auto branch = std::span(m_rows).subspan(index, 1 + m_rows[index].descendants);
+    const HTREEITEM top = m_tree.GetFirstVisibleItem();
 
+    // Each change to a row on show has the whole tree laid out again, so the branch is closed meanwhile.
     const CRedrawPause pause(m_tree);
-    for (const Row& row : std::span(m_rows).subspan(index, 1 + m_rows[index].descendants))
+    m_tree.Collapse(item);
+    for (const Row& row : branch | std::views::reverse)
     {
         m_tree.SetCheck(row.item, check);
         if (row.descendants > 0)
             m_tree.Expand(row.item);
     }
+    m_tree.SetFirstVisibleItem(top);
 }
 
 void CDlgTree::ExpandAll()
@@ -298,6 +312,7 @@ void CDlgTree::ExpandAll()
 
 void CDlgTree::RefreshCheckedIcons()
 {
+    bool changed = false;
     for (Row& row : m_rows)
     {
         if (!row.vehicleId || !m_tree.GetCheck(row.item))
@@ -305,7 +320,8 @@ void CDlgTree::RefreshCheckedIcons()
 
         const VehicleHandle vehicle = COMMONMGRVEHI_FindDvsDeviceByID(*row.vehicleId);
         const int image = vehicle ? COMMONDEVIMG_GetDevIcon(vehicle) : row.image;
-        if (std::exchange(row.image, image) != image)
-            m_tree.SetItemImage(row.item, image);
+        changed |= std::exchange(row.image, image) != image;
     }
+    if (changed)
+        m_tree.Invalidate();
 }

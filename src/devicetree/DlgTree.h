@@ -50,6 +50,7 @@ private:
     void OnTimer(UINT id);
     void OnLoadDevices(WPARAM value, LPARAM callback);
     void OnClickTree(const NMHDR&);
+    void OnGetImage(NMTVDISPINFO& request) const;
     void OnCheckGesture(HTREEITEM item, CheckGesture gesture);
     void OnDevComboSelChange(WPARAM vehicleId, LPARAM);
     void OnDevComboSelEndOk(WPARAM vehicleId, LPARAM);

@@ -10,16 +10,16 @@ namespace
 // Groups of ten vehicles; every other group stands inside the one before it.
 std::string FleetOf(const std::string& user, int groups)
 {
-    const auto entry = [](int id, const char* placeKey, int place) {
-        return std::string(id > 1 ? "," : "") + R"({"name": "x", "id": )" + std::to_string(id) + ", \"" + placeKey
-               + "\": " + std::to_string(place) + "}";
+    const auto entry = [](int id, const char* fields, int place) {
+        return std::string(id > 1 ? "," : "") + R"({"id": )" + std::to_string(id) + fields + std::to_string(place)
+               + "}";
     };
     std::string json = R"({"user": ")" + user + R"(", "groups": [)";
     for (int id = 1; id <= groups; ++id)
-        json += entry(id, "parent", id % 2 ? 0 : id - 1);
+        json += entry(id, R"(, "name": "Group", "parent": )", id % 2 ? 0 : id - 1);
     json += R"(], "vehicles": [)";
     for (int id = 1; id <= 10 * groups; ++id)
-        json += entry(id, "group", 1 + id % groups);
+        json += entry(id, R"(, "name": "Bus", "group": )", 1 + (id - 1) % groups);
     return json + "]}";
 }
 } // namespace
@@ -236,6 +236,21 @@ TEST_F(MultiTerminal, AGroupsBoxOrTheSpaceKeyTicksAllInsideIt)
     EXPECT_EQ(Tree().Ticked().size(), 7u);
     Tree().Click(L"North depot", kBox);
     EXPECT_EQ(Tree().Ticked(), (Texts{Say(Text::TreeRoot), L"South depot", L"Van 7", L"Van 9"}));
+}
+
+TEST_F(MultiTerminal, TickingAGroupDoesNotScrollTheRowsFromUnderTheMouse)
+{
+    UseFleet(FleetOf("guest", 20));
+    OpenMulti();
+    for (const int group : {4, 9})
+    {
+        const POINT box = Tree().PointOn(L"Group", kBox, group);
+        const auto topRow = [&] { return TreeView_GetFirstVisible(host.Tree()); };
+        const HTREEITEM before = ui::Call(topRow);
+        ui::Click(box);
+        EXPECT_EQ(ui::Call(topRow), before);
+    }
+    EXPECT_EQ(Tree().Ticked().size(), 1u + 2 * 11);
 }
 
 TEST_F(MultiTerminal, LabelsExpandersAndEmptySpaceTickNothing)

@@ -86,6 +86,9 @@ LRESULT CMultiListCtrl::WindowProc(UINT id, WPARAM w, LPARAM l)
         m_wndToolTip.RelayEvent(GetSafeHwnd(), {id, w, l});
     }
 
+    if (id == WM_SETREDRAW)
+        m_bRedraw = w != FALSE;
+
     // An editor must not be left standing over another cell than its own.
     const bool renumbers = RenumbersCells(id);
     if (renumbers || id == LVM_SCROLL || id == LVM_ENSUREVISIBLE)
@@ -351,7 +354,7 @@ CRect CMultiListCtrl::GetSubItemRect(int nItem, int nSubItem, int nArea) const
 
 void CMultiListCtrl::UpdateSubItem(int nItem, int nSubItem)
 {
-    if (!IsWindowVisible(GetSafeHwnd()))
+    if (!m_bRedraw || !IsWindowVisible(GetSafeHwnd()))
         return;
 
     const int top = GetTopIndex();

@@ -133,6 +133,7 @@ private:
     std::span<GRIDCELLDATA> m_recentCells;
     // Each column's latest settings, for the next cell with equal ones to share.
     std::vector<std::shared_ptr<const XEDITPARAMS>> m_columnEditParams;
+    bool m_bRedraw = true; // off during a fill, which so need not ask the system about each cell
 
     CXHeaderCtrl m_wndHeader;
     CToolTipCtrl m_wndToolTip;

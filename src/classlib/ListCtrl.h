@@ -20,6 +20,8 @@ public:
     DWORD GetExtendedStyle() const { return ListView_GetExtendedListViewStyle(GetSafeHwnd()); }
     void SetExtendedStyle(DWORD style) const { SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style); }
     HIMAGELIST GetImageList(int kind) const { return ListView_GetImageList(GetSafeHwnd(), kind); }
+    // The control destroys the list, unless it has the style LVS_SHAREIMAGELISTS.
+    void SetImageList(HIMAGELIST images, int kind) const { ListView_SetImageList(GetSafeHwnd(), images, kind); }
     HWND GetHeader() const { return ListView_GetHeader(GetSafeHwnd()); }
 
     // The new column's index, or -1.

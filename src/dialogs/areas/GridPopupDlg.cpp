@@ -67,6 +67,7 @@ BOOL CGridPopupDlg::OnInitDialog()
     m_btnCancel.SetText(Localize(Text::Cancel));
 
     m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    m_list.SetImageList(m_rowSpacer, LVSIL_SMALL);
     m_list.EnableToolTips();
     InitListColumns();
 

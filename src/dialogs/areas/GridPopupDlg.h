@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classlib/ImageList.h"
 #include "common/MapPoints.h"
 #include "dialogs/form/Fields.h"
 #include "uikit/controls/MultiListCtrl.h"
@@ -68,6 +69,8 @@ private:
     const CString m_hint;
     const std::span<const GridColumn> m_columns;
     std::vector<std::optional<XEDITPARAMS>> m_editParams; // by column
+    // Rows are as high as their images. At the height of the text, the grid lines would cut off its descenders.
+    const CImageList m_rowSpacer{{1, 15}, ILC_COLOR, 0, 0};
     CCxTextButton m_btnOK;
     CCxTextButton m_btnCancel;
 };

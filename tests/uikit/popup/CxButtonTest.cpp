@@ -99,6 +99,12 @@ TEST_F(ImageButton, DrawsItsCaptionOrForATextButtonTheTemplateText)
     EXPECT_EQ(TextOfWindow(button), L"");
 }
 
+TEST_F(ImageButton, ShowsTheBeginningOfACaptionThatIsTooLong)
+{
+    ui::Act([this] { popup->button.SetText((L"Hello" + std::wstring(200, L' ') + L"there").c_str()); });
+    EXPECT_TRUE(HasInk(button, 0));
+}
+
 TEST_F(ImageButton, TwoQuickClicksAreTwoPresses)
 {
     ui::DoubleClick(ui::CenterOf(button));

@@ -100,9 +100,7 @@ void CDlgDevCombobox::OnEditChange()
 
 void CDlgDevCombobox::OnSelChange()
 {
-    // The arrow keys pass over vehicles in the open list that the operator has no wish to tick.
-    if (!m_combo.GetDroppedState())
-        ReportChoice(WM_DEVCOMBO_SELCHANGE);
+    ReportChoice(WM_DEVCOMBO_SELCHANGE);
 }
 
 void CDlgDevCombobox::OnSelEndOk()
@@ -119,8 +117,11 @@ void CDlgDevCombobox::OnKillFocus()
 
 void CDlgDevCombobox::OnLeft(WPARAM, LPARAM)
 {
-    if (!m_combo.GetDroppedState())
-        m_combo.EmptyList();
+    if (IsListOpen())
+        return;
+
+    m_combo.EmptyList();
+    m_combo.SetEditSel(0, 0);
 }
 
 void CDlgDevCombobox::FillSearchResult(const CString& text)

@@ -13,6 +13,9 @@ constexpr int kNoVehicle = -1;
 // The search box: lists all vehicles that are online, or those among them that match what is typed.
 class CDlgDevCombobox : public CDialog
 {
+public:
+    bool IsListOpen() const { return m_combo.GetDroppedState(); }
+
 protected:
     void DoDataExchange(CDataExchange& exchange) override;
     BOOL OnInitDialog() override;

@@ -170,18 +170,34 @@ void CDlgTree::OnCheckGesture(HTREEITEM item, CheckGesture gesture)
     m_tree.SelectItem(item);
 }
 
-void CDlgTree::OnDevComboSelChange(WPARAM vehicleId, LPARAM)
+void CDlgTree::OnDevComboSelChange(WPARAM w, LPARAM)
 {
-    const HTREEITEM item = FindDeviceItem(static_cast<int>(vehicleId));
-    if (item && item == m_tree.GetSelectedItem())
-        m_tree.SetFocus();
-    else
-        CheckVehicle(static_cast<int>(vehicleId));
+    const int vehicleId = static_cast<int>(w);
+    if (vehicleId == kNoVehicle)
+        return;
+
+    if (m_pDevCombobox->IsListOpen())
+    {
+        // The arrow keys are at work, and need the focus. A single tick follows them, so that it is on the vehicle
+        // that the box names; where ticks add up, the vehicles passed on the way get none.
+        if (m_bSingleDevice)
+            CheckVehicle(vehicleId);
+        return;
+    }
+
+    if (FindDeviceItem(vehicleId) != m_tree.GetSelectedItem())
+        CheckVehicle(vehicleId);
+    m_tree.SetFocus();
 }
 
-void CDlgTree::OnDevComboSelEndOk(WPARAM vehicleId, LPARAM)
+void CDlgTree::OnDevComboSelEndOk(WPARAM w, LPARAM)
 {
-    CheckVehicle(static_cast<int>(vehicleId));
+    const int vehicleId = static_cast<int>(w);
+    if (vehicleId == kNoVehicle)
+        return;
+
+    CheckVehicle(vehicleId);
+    m_tree.SetFocus();
 }
 
 void CDlgTree::LayoutChildren()
@@ -256,9 +272,6 @@ void CDlgTree::CheckCurrentVehicle()
 
 void CDlgTree::CheckVehicle(int vehicleId)
 {
-    if (vehicleId == kNoVehicle)
-        return;
-
     if (const HTREEITEM item = FindDeviceItem(vehicleId))
     {
         Check(item);
@@ -269,7 +282,6 @@ void CDlgTree::CheckVehicle(int vehicleId)
         // The search also finds vehicles that are newer than the tree. The one before must not get their command.
         UncheckAll();
     }
-    m_tree.SetFocus();
 }
 
 void CDlgTree::UncheckAll()

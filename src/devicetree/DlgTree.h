@@ -52,8 +52,8 @@ private:
     void OnClickTree(const NMHDR&);
     void OnGetImage(NMTVDISPINFO& request) const;
     void OnCheckGesture(HTREEITEM item, CheckGesture gesture);
-    void OnDevComboSelChange(WPARAM vehicleId, LPARAM);
-    void OnDevComboSelEndOk(WPARAM vehicleId, LPARAM);
+    void OnDevComboSelChange(WPARAM w, LPARAM);
+    void OnDevComboSelEndOk(WPARAM w, LPARAM);
 
     void LayoutChildren();
     void InitTree();

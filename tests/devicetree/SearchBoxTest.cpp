@@ -93,7 +93,17 @@ TEST_F(SearchBox, TheButtonListsAllAfterAnySearch)
     }
 }
 
-TEST_F(SearchBox, TheArrowKeysTickNothingUntilEnterAndThenAddToTheTicks)
+TEST_F(SearchBox, ASingleTickFollowsTheArrowKeys)
+{
+    OpenSingle();
+    ClickButton();
+    for (const WORD key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_TAB})
+        ui::PressKey(key);
+    EXPECT_EQ(TextOfWindow(Combo()), L"Van 7");
+    EXPECT_EQ(Tree().Ticked(), Texts{L"Van 7"});
+}
+
+TEST_F(SearchBox, WhereTicksAddUpTheArrowKeysTickNothingUntilEnter)
 {
     OpenMulti();
     Type("7");

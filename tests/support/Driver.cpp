@@ -11,13 +11,6 @@
 
 namespace
 {
-bool HasClass(HWND window, const wchar_t* className)
-{
-    wchar_t name[64]{};
-    GetClassName(window, name, ARRAYSIZE(name));
-    return lstrcmpi(name, className) == 0;
-}
-
 void FocusAndSelectAll(HWND edit)
 {
     WatchBalloons(edit);
@@ -117,12 +110,17 @@ DialogDriver& DialogDriver::Press(int button)
 
 DialogDriver& DialogDriver::Send()
 {
+    return Press(SendButton());
+}
+
+int DialogDriver::SendButton() const
+{
     for (const int button : {IDC_BTN_SEND, IDC_BTN_GET})
     {
         if (GetDlgItem(window, button))
-            return Press(button);
+            return button;
     }
-    return Press(IDC_BTN_OK);
+    return IDC_BTN_OK;
 }
 
 std::wstring DialogDriver::TextOf(int control) const
@@ -259,6 +257,13 @@ std::wstring TextOfWindow(HWND window)
         text.resize(GetWindowText(window, text.data(), static_cast<int>(text.size())));
         return text;
     });
+}
+
+bool HasClass(HWND window, const wchar_t* className)
+{
+    wchar_t name[64]{};
+    GetClassName(window, name, ARRAYSIZE(name));
+    return lstrcmpi(name, className) == 0;
 }
 
 HWND FindDescendant(HWND ancestor, const wchar_t* className)

@@ -31,9 +31,10 @@ public:
     DialogDriver& Pick(int datePicker, int timePicker, const SYSTEMTIME& moment);
     // A push button or a radio button.
     DialogDriver& Press(int button);
-    // Whichever of the send, get and OK buttons the dialog has.
     DialogDriver& Send();
 
+    // Whichever of the send, get and OK buttons the dialog has.
+    int SendButton() const;
     HWND Control(int id) const;
     std::wstring TextOf(int control) const;
     Texts ItemsOf(int combo) const;
@@ -66,5 +67,6 @@ Balloon ErrorBalloon(int edit, const std::wstring& text);
 Balloon RangeBalloon(int edit, const std::wstring& range);
 
 std::wstring TextOfWindow(HWND window);
+bool HasClass(HWND window, const wchar_t* className);
 // Searches at any depth.
 HWND FindDescendant(HWND ancestor, const wchar_t* className);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
-#include <winternl.h>
 
 #include <cstring>
 #include <utility>
@@ -115,19 +114,4 @@ void WatchBalloons(HWND window)
 std::vector<Balloon> TakeBalloons()
 {
     return ui::Call([] { return std::exchange(g_balloons, {}); });
-}
-
-// GetGuiResources returns 0 under Wine, so this reads the process's GDI handle table.
-int LiveGdiObjects()
-{
-    constexpr ULONG_PTR kTableInPeb = 0xF8;
-    constexpr int kEntries = 65'536;
-    constexpr ULONG_PTR kEntrySize = 24;
-    constexpr ULONG_PTR kTypeInEntry = 14;
-
-    const void* table = *At<void*>(NtCurrentTeb()->ProcessEnvironmentBlock, kTableInPeb);
-    int live = 0;
-    for (int entry = 0; entry < kEntries; ++entry)
-        live += *At<BYTE>(table, entry * kEntrySize + kTypeInEntry) != 0;
-    return live;
 }

@@ -2,6 +2,8 @@
 
 // Ways to see what leaves no trace in a window under Wine.
 
+#include "support/GdiObjects.h"
+
 #include <windows.h>
 
 #include <ostream>
@@ -31,5 +33,3 @@ std::ostream& operator<<(std::ostream& out, const Balloon& balloon);
 void WatchBalloons(HWND window);
 // The balloons asked for since the last call.
 std::vector<Balloon> TakeBalloons();
-
-int LiveGdiObjects();

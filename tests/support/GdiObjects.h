@@ -12,7 +12,9 @@ inline int LiveGdiObjects()
     constexpr size_t kEntrySize = 24;
     constexpr size_t kTypeInEntry = 14;
 
-    const auto* const peb = reinterpret_cast<const BYTE*>(NtCurrentTeb()->ProcessEnvironmentBlock);
+    PROCESS_BASIC_INFORMATION process{};
+    NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process, sizeof process, nullptr);
+    const auto* const peb = reinterpret_cast<const BYTE*>(process.PebBaseAddress);
     const BYTE* const table = *reinterpret_cast<const BYTE* const*>(peb + kTableInPeb);
     int live = 0;
     for (size_t entry = 0; entry < kEntries; ++entry)

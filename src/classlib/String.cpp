@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cwctype>
 
+// Not inline: there GCC 12 misjudges the length of L"" and warns of reading past it.
+CString::CString(const wchar_t* text) : m_text(text ? text : L"") {}
+
 CString CString::FromAnsi(std::string_view bytes)
 {
     const int size = static_cast<int>(bytes.size());

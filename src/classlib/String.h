@@ -10,7 +10,7 @@ class CString
 {
 public:
     CString() = default;
-    CString(const wchar_t* text) : m_text(text ? text : L"") {}
+    CString(const wchar_t* text); // null is empty
     explicit CString(std::wstring_view text) : m_text(text) {}
 
     static CString FromAnsi(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "dialogs/messages/DlgSendText.h"
 
 #include "channel/Reply.h"
+#include "common/Time.h"
 #include "dialogs/messages/DisplayFlags.h"
 #include "host/Haldricu.h"
 #include "resources/MessagesIds.h"
@@ -38,6 +39,9 @@ constexpr Column kColumns[]{kVehicleColumn, kTimeColumn, kStatusColumn, kTextCol
 // Rows go in at the top and terminals are served one at a time, so a reply is always for this row.
 constexpr int kNewestRow = 0;
 
+constexpr UINT IDT_SHOW_ROWS = 1;
+constexpr DWORD kBatchMs = 100;
+
 CString CurrentTimeText()
 {
     const COleDateTime now = COleDateTime::Now();
@@ -58,7 +62,9 @@ CDlgSendText::CDlgSendText() : CFormDlg({.command = 0x8300, .closeBy = CloseBy::
 
 bool CDlgSendText::RouteMessage(Message& message)
 {
-    return MessageMap(this, message).OnNotify<NMITEMACTIVATE>(IDC_TEXT_LIST, NM_DBLCLK, &CDlgSendText::OnSendListDblClk)
+    return MessageMap(this, message)
+               .OnNotify<NMITEMACTIVATE>(IDC_TEXT_LIST, NM_DBLCLK, &CDlgSendText::OnSendListDblClk)
+               .On<WM_TIMER>(&CDlgSendText::OnTimer)
            || CFormDlg::RouteMessage(message);
 }
 
@@ -92,7 +98,7 @@ Json::Value CDlgSendText::BuildRequest()
 
 void CDlgSendText::OnBeforeSend(const char* pszDevIdno)
 {
-    m_listSend.InsertItem(kNewestRow, m_listSend.m_crWindowText, m_listSend.m_crWindow);
+    InsertRow();
     m_listSend.SetItemText(kNewestRow, kVehicleColumn.index, GetVehicleName(pszDevIdno));
     m_listSend.SetItemText(kNewestRow, kTimeColumn.index, CurrentTimeText());
     m_listSend.SetItemText(kNewestRow, kStatusColumn.index, Localize(Text::StatusSending));
@@ -102,6 +108,39 @@ void CDlgSendText::OnBeforeSend(const char* pszDevIdno)
 void CDlgSendText::OnDeviceResult(int nErr, const char* pszJson)
 {
     m_listSend.SetItemText(kNewestRow, kStatusColumn.index, StatusText(OutcomeOf(nErr, pszJson)));
+}
+
+void CDlgSendText::EnableControls(BOOL bEnable)
+{
+    ShowRows();
+    CFormDlg::EnableControls(bEnable);
+}
+
+// Redrawing the list and its scroll bar can take far longer than a fast network needs for a terminal, so rows that
+// come in quick succession are shown in batches.
+void CDlgSendText::InsertRow()
+{
+    if (!m_batch && !TickElapsed(&m_lastRowTick, kBatchMs))
+    {
+        m_batch.emplace(m_listSend);
+        SetTimer(IDT_SHOW_ROWS, kBatchMs);
+    }
+    m_listSend.InsertItem(kNewestRow, m_listSend.m_crWindowText, m_listSend.m_crWindow);
+    m_lastRowTick = GetTickCount();
+}
+
+void CDlgSendText::ShowRows()
+{
+    KillTimer(IDT_SHOW_ROWS);
+    m_batch.reset();
+}
+
+std::optional<LRESULT> CDlgSendText::OnTimer(UINT id)
+{
+    if (id != IDT_SHOW_ROWS)
+        return std::nullopt;
+    ShowRows();
+    return 0;
 }
 
 void CDlgSendText::OnSendListDblClk(const NMITEMACTIVATE& click) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classlib/RedrawPause.h"
 #include "dialogs/form/FormDlg.h"
 #include "uikit/controls/MultiListCtrl.h"
 
@@ -15,9 +16,16 @@ private:
     Json::Value BuildRequest() override;
     void OnBeforeSend(const char* pszDevIdno) override;
     void OnDeviceResult(int nErr, const char* pszJson) override;
+    void EnableControls(BOOL bEnable) override;
     bool RouteMessage(Message& message) override;
 
+    void InsertRow();
+    void ShowRows();
+
+    std::optional<LRESULT> OnTimer(UINT id);
     void OnSendListDblClk(const NMITEMACTIVATE& click) const;
 
     CMultiListCtrl m_listSend;
+    std::optional<CRedrawPause> m_batch;
+    DWORD m_lastRowTick = 0;
 };

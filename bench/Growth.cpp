@@ -1,3 +1,4 @@
+#include "BareWindow.h"
 #include "Harness.h"
 #include "Host.h"
 
@@ -45,27 +46,38 @@ double HeapKilobytes()
     return bytes / 1024;
 }
 
-Usage UsageAfterOpening(int windows)
+Usage GrowthOver(const std::function<void(int type)>& openAndClose)
 {
-    for (int opened = 0; opened < windows; ++opened)
-    {
-        CHostWindow host(opened % CMD_TYPE_COUNT);
-        host.CreateFrame();
-        host.AnnounceData();
-    }
-    PumpMessages();
-    return {LiveGdiObjects(), LiveWindows(), HeapKilobytes()};
+    const auto usageAfter = [&](int windows) {
+        for (int opened = 0; opened < windows; ++opened)
+            openAndClose(opened % CMD_TYPE_COUNT);
+        PumpMessages();
+        return Usage{LiveGdiObjects(), LiveWindows(), HeapKilobytes()};
+    };
+    const Usage before = usageAfter(kWarmUp);
+    const Usage after = usageAfter(kWindows);
+    return {after.gdiObjects - before.gdiObjects, after.windows - before.windows,
+            after.heapKilobytes - before.heapKilobytes};
 }
 
 std::vector<Figure> MeasureGrowth()
 {
     UseGeneratedFleet(40, 4);
-    const Usage before = UsageAfterOpening(kWarmUp);
-    const Usage after = UsageAfterOpening(kWindows);
+    const Usage module = GrowthOver([](int type) {
+        CHostWindow host(type);
+        host.CreateFrame();
+        host.AnnounceData();
+    });
+
+    // Wine 8 itself loses 24 bytes with every label that it destroys, which is more than the limit.
+    const std::vector<Pattern> patterns = TakePatterns();
+    const Usage bare = GrowthOver([&](int type) { CreateBare(patterns[type], CHostWindow(type)); });
+
     return {
-        {"1,000 windows: growth in GDI objects", "", static_cast<double>(after.gdiObjects - before.gdiObjects), {}, 0},
-        {"1,000 windows: growth in windows", "", static_cast<double>(after.windows - before.windows), {}, 0},
-        {"1,000 windows: growth of the heap", "KB", after.heapKilobytes - before.heapKilobytes, {}, 64},
+        {"1,000 windows: GDI objects left", "", static_cast<double>(module.gdiObjects), {}, 0},
+        {"1,000 windows: windows left", "", static_cast<double>(module.windows), {}, 0},
+        {"1,000 windows: heap left / bare templates", "KB", module.heapKilobytes, bare.heapKilobytes, 64,
+         Against::Difference},
     };
 }
 

@@ -31,20 +31,22 @@ std::string Cell(std::optional<double> number, const char* unit)
     return text;
 }
 
-void PrintRow(const std::string& name, const std::string& value, const std::string& baseline, const std::string& ratio,
+void PrintRow(const std::string& name, const std::string& value, const std::string& baseline, const std::string& result,
               const std::string& limit, const char* verdict)
 {
-    std::printf("%-44s %12s %12s %8s %12s  %s\n", name.c_str(), value.c_str(), baseline.c_str(), ratio.c_str(),
+    std::printf("%-44s %12s %12s %10s %12s  %s\n", name.c_str(), value.c_str(), baseline.c_str(), result.c_str(),
                 limit.c_str(), verdict);
     std::fflush(stdout);
 }
 
 bool Report(const Figure& figure)
 {
-    const auto ratio = figure.baseline ? std::optional(figure.value / *figure.baseline) : std::nullopt;
-    const bool met = ratio.value_or(figure.value) <= figure.limit;
-    PrintRow(figure.name, Cell(figure.value, figure.unit), Cell(figure.baseline, figure.unit), Cell(ratio, "x"),
-             Cell(figure.limit, ratio ? "x" : figure.unit), met ? "ok" : "MISS");
+    const bool byRatio = figure.baseline && figure.against == Against::Ratio;
+    const double result = byRatio ? figure.value / *figure.baseline : figure.value - figure.baseline.value_or(0);
+    const char* const unit = byRatio ? "x" : figure.unit;
+    const bool met = result <= figure.limit;
+    PrintRow(figure.name, Cell(figure.value, figure.unit), Cell(figure.baseline, figure.unit), Cell(result, unit),
+             Cell(figure.limit, unit), met ? "ok" : "MISS");
     return met;
 }
 
@@ -111,7 +113,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    PrintRow("measure", "figure", "baseline", "ratio", "limit", "verdict");
+    PrintRow("measure", "figure", "baseline", "result", "limit", "verdict");
     bool allMet = true;
     for (const auto& [name, run] : chosen)
         allMet &= RunAndReport(name, run);

@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
-// One line of the table. The limit is for the ratio to the baseline or, without a baseline, for the value itself.
+enum class Against
+{
+    Ratio,
+    Difference,
+};
+
+// One line of the table. The limit is for how the value compares to the baseline or, without one, for the value.
 struct Figure
 {
     std::string name;
@@ -18,6 +24,7 @@ struct Figure
     double value;
     std::optional<double> baseline;
     double limit;
+    Against against = Against::Ratio;
 };
 
 class CMeasure

@@ -10,17 +10,6 @@ public:
     int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
     LPARAM GetItemData(int index) const { return SendMessage(CB_GETITEMDATA, index); }
 
-    CString GetLBText(int index) const
-    {
-        const LRESULT length = SendMessage(CB_GETLBTEXTLEN, index);
-        if (length <= 0)
-            return {};
-
-        std::wstring text(length + 1, L'\0');
-        SendMessage(CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-        return text.c_str();
-    }
-
     // At the end, also of a sorted list.
     void Append(const wchar_t* text, LPARAM data) const
     {

@@ -43,23 +43,7 @@ void RegisterCommonControls()
 
 void DDX_Control(CDataExchange& exchange, int id, CWnd& control)
 {
-    if (!control.GetSafeHwnd())
-        control.SubclassWindow(exchange.m_dialog.GetDlgItem(id));
-}
-
-void DDX_Text(CDataExchange& exchange, int id, CString& text)
-{
-    const HWND control = exchange.m_dialog.GetDlgItem(id);
-    if (exchange.m_bSaveAndValidate)
-        text = WindowTextOf(control);
-    else
-        SetWindowText(control, text);
-}
-
-void DDV_MaxChars(CDataExchange& exchange, int id, int maxChars)
-{
-    if (!exchange.m_bSaveAndValidate)
-        SendMessage(exchange.m_dialog.GetDlgItem(id), EM_LIMITTEXT, maxChars, 0);
+    control.SubclassWindow(exchange.m_dialog.GetDlgItem(id));
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, HWND parent)
@@ -163,8 +147,13 @@ void CDialog::RunModalLoop()
 
 void CDialog::EndDialog(int result)
 {
-    if (m_modal)
-        m_result = result;
+    if (!m_modal || m_result)
+        return;
+
+    // The loop cannot end while another window's dialog runs inside it, and the operator should not wait for that.
+    m_result = result;
+    ReleaseOwner();
+    ShowWindow(SW_HIDE);
 }
 
 BOOL CDialog::DestroyWindow()
@@ -180,21 +169,15 @@ void CDialog::ReleaseOwner()
         EnableWindow(std::exchange(m_disabledOwner, nullptr), TRUE);
 }
 
-void CDialog::UpdateData(BOOL bSaveAndValidate)
-{
-    CDataExchange exchange{*this, bSaveAndValidate};
-    DoDataExchange(exchange);
-}
-
 BOOL CDialog::OnInitDialog()
 {
-    UpdateData(FALSE);
+    CDataExchange exchange{*this};
+    DoDataExchange(exchange);
     return TRUE;
 }
 
 void CDialog::OnOK()
 {
-    UpdateData(TRUE);
     EndDialog(IDOK);
 }
 

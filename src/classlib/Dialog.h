@@ -2,16 +2,13 @@
 
 #include "classlib/Wnd.h"
 
-// One pass of DoDataExchange, from the members to the controls or back.
+// Values live in the controls alone, so all that is exchanged is which object serves which control.
 struct CDataExchange
 {
     CWnd& m_dialog;
-    BOOL m_bSaveAndValidate;
 };
 
 void DDX_Control(CDataExchange& exchange, int id, CWnd& control);
-void DDX_Text(CDataExchange& exchange, int id, CString& text);
-void DDV_MaxChars(CDataExchange& exchange, int id, int maxChars);
 
 class CDialog : public CWnd
 {
@@ -28,8 +25,6 @@ public:
     void EndDialog(int result);
 
     BOOL DestroyWindow() override;
-
-    void UpdateData(BOOL bSaveAndValidate = TRUE);
 
 protected:
     virtual void DoDataExchange(CDataExchange&) {}

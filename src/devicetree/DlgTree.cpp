@@ -137,8 +137,7 @@ void CDlgTree::OnLoadDevices(WPARAM value, LPARAM callback)
 // A click anywhere but on a check box. It changes no tick.
 void CDlgTree::OnClickTree(const NMHDR&)
 {
-    const LPARAM position = GetMessagePos();
-    CPoint point(MAKEPOINTS(position).x, MAKEPOINTS(position).y);
+    CPoint point = UnpackPoint(GetMessagePos());
     ScreenToClient(m_tree.GetSafeHwnd(), &point);
 
     // Expanding would undo the very thing that a click on a group's button does.

@@ -11,8 +11,8 @@ namespace
 {
 constexpr const wchar_t* kAdministrator = L"admin";
 
-// Groups by name; then vehicles, those online first, by the host's key and by name.
-bool ComesBefore(const FleetNode& first, const FleetNode& second)
+// A "less than". Groups by name; then vehicles, those online first, by the host's key and by name.
+bool CompareTreeItems(const FleetNode& first, const FleetNode& second)
 {
     const auto rank = [](const FleetNode& node) {
         return std::tuple(node.vehicleId.has_value(), !node.online, node.sortKey, node.text.View());
@@ -57,7 +57,7 @@ public:
     {
         FleetNode node{.text = name, .image = image};
         AddGroups(node, id);
-        std::ranges::stable_sort(node.children, ComesBefore);
+        std::ranges::stable_sort(node.children, CompareTreeItems);
         return node;
     }
 

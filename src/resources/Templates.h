@@ -19,7 +19,7 @@
 #define COMMAND_FORM CHILD_DIALOG(394, 274)
 
 // For CDlgPopupBase, whose bars cover the top 20 units and the bottom 7.
-#define POPUP_DIALOG(width, height) DIALOGEX 0, 0, width, height STYLE DS_SETFONT | WS_POPUP FONT 8, "Tahoma"
+#define POPUP_DIALOG(width, height) DIALOGEX 0, 0, width, height STYLE DS_SETFONT | WS_POPUP | WS_SYSMENU FONT 8, "Tahoma"
 
 // A row is 13 units high and placed by its top; the label and the hint are centred on it.
 #define LABEL(id, x, y, width) RTEXT "", id, x, y, width, 13, SS_CENTERIMAGE | SS_NOPREFIX | NOT WS_GROUP

@@ -75,6 +75,27 @@ TEST_F(CommandRoad, SendsWhatIsOnScreenThoughTheFocusHasNotMoved)
     EXPECT_EQ(network.LastBody(), "{\"Flag\":0,\"PHONE\":\"42\"}\n");
 }
 
+TEST_F(CommandRoad, TheTipsOfTwoWindowsMayBeClosedInEitherOrder)
+{
+    HostWindow other(module);
+    other.Open(CMD_TYPE_VEHICLE_CONTROL, 2);
+    DialogDriver(other.Form()).Send();
+    Open(CMD_TYPE_VEHICLE_CONTROL);
+    form.Send();
+
+    network.Succeed();
+    DialogDriver first = Popup();
+    vorlink::Answer(0, {110});
+    vorlink::WaitUntilIdle();
+    ui::Settle();
+
+    first.Press(IDOK);
+    EXPECT_FALSE(IsWindowVisible(first.window));
+    EXPECT_TRUE(IsWindowEnabled(host.window));
+    EXPECT_EQ(CloseTip(), ErrorText(110));
+    EXPECT_EQ(form.DisabledInputs(), std::vector<int>{});
+}
+
 TEST_F(CommandRoad, TheTipBelongsToItsOwnHostWindowAfterANewerOneHasComeAndGone)
 {
     Open(CMD_TYPE_VEHICLE_CONTROL);

@@ -104,6 +104,9 @@ TEST_F(Language, TheTwoWarningsThatAnOlderFileLacksAreBuiltIn)
     EXPECT_FALSE(Localize(Text::CommandTooLong).IsEmpty());
     EXPECT_EQ(Localize(Text::RouteTruncated).View(), L"the host's own");
     EXPECT_TRUE(Localize(Text::Send).IsEmpty());
+
+    CLanguage::Instance()->Load(Write(L"older.ini", "[STRING]\n"));
+    EXPECT_FALSE(Localize(Text::RouteTruncated).IsEmpty());
 }
 
 TEST_F(Language, BothFilesHaveEveryTextThatTheCodeCanAskFor)

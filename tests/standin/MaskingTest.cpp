@@ -10,6 +10,7 @@ TEST(Masking, HidesThePasswordWhateverItContainsAndNothingElse)
                   R"({"DINA":"a","DIPWD":"******","TCP":"80"})");
 
     EXPECT_EQ(MaskPasswords(R"({"DIPWD":"cut sho\)"), R"({"DIPWD":"******)");
+    EXPECT_EQ(MaskPasswords(R"({"AUT":"code"})"), R"({"AUT":"******"})");
 
     const std::string quoted = R"({"TEXT":"\"DIPWD\":\"x\""})";
     EXPECT_EQ(MaskPasswords(quoted), quoted);

@@ -52,7 +52,7 @@ bool CDlgAreaRect::RequireBothCorners(int row) const
 bool CDlgAreaRect::AcceptRow(int row)
 {
     const MapPointList corners{PointAt(row, kFirstCornerColumn), PointAt(row, kSecondCornerColumn)};
-    if (!RequireBothCorners(row) || !RequireSameHemispheres(ShareHemispheres(corners)))
+    if (!RequireBothCorners(row) || !CheckSameHemisphere(ShareHemispheres(corners)))
         return false;
 
     m_ptsChosen = corners;

@@ -24,5 +24,5 @@ void CDlgPoligonInfo::FillList()
 bool CDlgPoligonInfo::Accept()
 {
     m_vertices = PointsIn(kLatitudeColumn);
-    return RequireSameHemispheres(ShareHemispheres(m_vertices));
+    return CheckSameHemisphere(ShareHemispheres(m_vertices));
 }

@@ -76,7 +76,7 @@ void CDlgThreadInfo::FillList()
 bool CDlgThreadInfo::Accept()
 {
     const MapPointList points = PointsIn(kLatitude);
-    if (!RequireSameHemispheres(NeighboursShareHemispheres(points)))
+    if (!CheckSameHemisphere(NeighboursShareHemispheres(points)))
         return false;
 
     for (int row = 0; const MapPoint& point : points)

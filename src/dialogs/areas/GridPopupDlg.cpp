@@ -112,7 +112,7 @@ MapPointList CGridPopupDlg::PointsIn(int latitudeColumn) const
     return points;
 }
 
-bool CGridPopupDlg::RequireSameHemispheres(bool same)
+bool CGridPopupDlg::CheckSameHemisphere(bool same)
 {
     if (!same)
         ShowMsgTipId(Text::SameHemispheres);

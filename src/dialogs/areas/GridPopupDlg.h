@@ -49,7 +49,7 @@ protected:
     MapPoint PointAt(int row, int latitudeColumn) const;
     MapPointList PointsIn(int latitudeColumn) const;
     // Shows a tip when the answer is no.
-    static bool RequireSameHemispheres(bool same);
+    static bool CheckSameHemisphere(bool same);
 
     bool RouteMessage(Message& message) override;
 

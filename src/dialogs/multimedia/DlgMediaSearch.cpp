@@ -25,27 +25,18 @@ struct Column
 constexpr Column kColumns[]{{Text::RowNumber, 80},  {Text::MediaId, 80},     {Text::Channel, 160},
                             {Text::MediaType, 160}, {Text::MediaEvent, 160}, {Text::Time, 160}};
 
-CString NumberIn(const Json::Value& item, const char* key)
+constexpr int kMaxTimeBytes = 259;
+
+CString Digits(int number)
 {
-    int number = 0;
-    JsonGetInt(item, key, &number);
     return CString::Format(L"%d", number);
 }
 
 // Empty for a code that is unknown or missing: 0 would name something that the terminal never said.
 CString ChoiceIn(const Json::Value& item, const char* key, std::span<const Choice> choices)
 {
-    int code = -1;
-    JsonGetInt(item, key, &code);
-    const auto choice = std::ranges::find(choices, code, &Choice::value);
+    const auto choice = std::ranges::find(choices, NumberIn(item, key, -1), &Choice::value);
     return choice != choices.end() ? choice->text.Resolve() : CString();
-}
-
-CString TextIn(const Json::Value& item, const char* key)
-{
-    char text[260]{};
-    JsonGetString(item, key, text, sizeof text);
-    return CString::FromAnsi(text);
 }
 } // namespace
 
@@ -110,9 +101,10 @@ void CDlgMediaSearch::FillMediaList(const Json::Value& reply)
     const CRedrawPause pause(m_listResult);
     for (int row = 0; const Json::Value& item : items)
     {
-        const CString cells[]{NumberIn(item, "MDID"), NumberIn(item, "CHID"), ChoiceIn(item, "METY", kMediaTypes),
-                              ChoiceIn(item, "EVCO", kEventCodes), TextIn(item, "DTM")};
-        m_listResult.InsertItem(row, CString::Format(L"%d", row + 1));
+        const CString cells[]{Digits(NumberIn(item, "MDID")), Digits(NumberIn(item, "CHID")),
+                              ChoiceIn(item, "METY", kMediaTypes), ChoiceIn(item, "EVCO", kEventCodes),
+                              CString::FromAnsi(BytesIn(item, "DTM", kMaxTimeBytes))};
+        m_listResult.InsertItem(row, Digits(row + 1));
         for (int column = 1; const CString& cell : cells)
             m_listResult.SetItemText(row, column++, cell);
         ++row;

@@ -56,11 +56,11 @@ void CDlgGatherRecord::OnCmdResult(int nErr, const char* pszJson)
     if (nErr != 0)
         ShowFailure(nErr, pszJson);
     else if (JsonFromText(pszJson, &reply))
-        ShowRecord(reply);
+        OnShowRecord(reply);
     EnableControls(TRUE);
 }
 
-void CDlgGatherRecord::ShowRecord(const Json::Value& reply)
+void CDlgGatherRecord::OnShowRecord(const Json::Value& reply)
 {
     if (const int error = ErrorOf(reply))
     {

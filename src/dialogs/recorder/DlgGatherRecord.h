@@ -13,5 +13,5 @@ private:
     Json::Value BuildRequest() override;
     void OnCmdResult(int nErr, const char* pszJson) override;
 
-    void ShowRecord(const Json::Value& reply);
+    void OnShowRecord(const Json::Value& reply);
 };

@@ -1,41 +1,28 @@
 #include "dialogs/recorder/RecorderReport.h"
 
+#include "channel/Reply.h"
 #include "common/Encoding.h"
 #include "dialogs/recorder/RecorderWords.h"
 
 namespace
 {
-constexpr int kTextSize = 259;
+constexpr int kMaxTextBytes = 258;
 constexpr double kKilometresPerUnit = 0.1;
-
-int NumberIn(const Json::Value& record, const char* key)
-{
-    int number = 0;
-    JsonGetInt(record, key, &number);
-    return number;
-}
 
 CString DigitsIn(const Json::Value& record, const char* key)
 {
     return CString::Format(L"%d", NumberIn(record, key));
 }
 
-std::string BytesIn(const Json::Value& record, const char* key)
-{
-    char bytes[kTextSize]{};
-    JsonGetString(record, key, bytes, kTextSize);
-    return bytes;
-}
-
 CString TextIn(const Json::Value& record, const char* key)
 {
-    return CString::FromAnsi(BytesIn(record, key));
+    return CString::FromAnsi(BytesIn(record, key, kMaxTextBytes));
 }
 
 CString Utf8TextIn(const Json::Value& record, const char* key)
 {
-    wchar_t text[kTextSize]{};
-    Utf8ToWide(BytesIn(record, key).c_str(), text, kTextSize);
+    wchar_t text[kMaxTextBytes + 1]{};
+    Utf8ToWide(BytesIn(record, key, kMaxTextBytes).c_str(), text, ARRAYSIZE(text));
     return text;
 }
 

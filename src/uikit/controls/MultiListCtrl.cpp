@@ -92,7 +92,7 @@ LRESULT CMultiListCtrl::WindowProc(UINT id, WPARAM w, LPARAM l)
     // An editor must not be left standing over another cell than its own.
     const bool renumbers = RenumbersCells(id);
     if (renumbers || id == LVM_SCROLL || id == LVM_ENSUREVISIBLE)
-        EndEdit();
+        ForceEndEdit();
 
     if (renumbers)
         m_nRecentRow = -1;
@@ -142,7 +142,7 @@ std::optional<LRESULT> CMultiListCtrl::OnNotify(WPARAM, LPARAM l)
     case HDN_ITEMCHANGINGA:
     case HDN_ITEMCHANGINGW:
         if (const HDITEM* item = reinterpret_cast<NMHEADER&>(notification).pitem; item && (item->mask & HDI_WIDTH))
-            EndEdit();
+            ForceEndEdit();
         break;
     }
     return std::nullopt;
@@ -273,12 +273,6 @@ BOOL CMultiListCtrl::SetCheckbox(int nItem, int nSubItem, int nCheckedState)
     UpdateSubItem(nItem, nSubItem);
     UpdateHeaderCheck(nSubItem);
     return TRUE;
-}
-
-bool CMultiListCtrl::IsChecked(int nItem, int nSubItem)
-{
-    const GRIDCELLDATA* cell = GetCell(nItem, nSubItem);
-    return cell && cell->nCheckedState == CELL_CHECKED;
 }
 
 int CMultiListCtrl::CountCheckedItems(int nCol) const

@@ -34,7 +34,6 @@ public:
 
     // Null when there is no such cell. Good until the row is deleted or the window destroyed.
     GRIDCELLDATA* GetCell(int nItem, int nSubItem);
-    bool IsChecked(int nItem, int nSubItem);
     int CountCheckedItems(int nCol) const;
 
     int GetColumns() const { return m_wndHeader.GetItemCount(); }
@@ -53,7 +52,7 @@ public:
     void ShowEdit(int nItem, int nSubItem);
     void ShowComboBox(int nItem, int nSubItem);
     // Ends whatever is being edited; call it before reading the cells. A choice or a valid text goes into its cell.
-    // An invalid text is dropped, and the result is then false.
+    // An invalid text gets its balloon and stays in the editor, and the result is then false.
     bool EndEdit();
 
     bool m_bEndEllipsis = true;
@@ -108,6 +107,7 @@ private:
     // MultiListInput.cpp: mouse, keys and the two editors
     bool RouteInput(Message& message);
     void OnLButtonDown(UINT, CPoint point);
+    void OnLButtonDblClk(UINT keys, CPoint point);
     LRESULT OnRButtonDown(UINT, CPoint point);
     void OnCheckboxClick(CellIndex at);
     void OnKeyDown(UINT key);
@@ -118,7 +118,7 @@ private:
     bool LeaveEdit();
     bool CommitEdit();
     void CloseEdit();
-    bool CommitBeforeScrolling();
+    void ForceEndEdit();
     void FillCombo(GRIDCELLDATA& cell);
     void CancelComboLater();
     void OnComboComplete();

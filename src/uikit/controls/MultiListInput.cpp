@@ -30,10 +30,10 @@ int DirectionOf(UINT key)
 bool CMultiListCtrl::RouteInput(Message& message)
 {
     // A refused text holds the rows still, so that the editor stays over its cell.
-    const auto scroll = [this](WPARAM, LPARAM) { return CommitBeforeScrolling() ? Default() : 0; };
+    const auto scroll = [this](WPARAM, LPARAM) { return EndEdit() ? Default() : 0; };
     return MessageMap(this, message)
         .On<WM_LBUTTONDOWN>(&CMultiListCtrl::OnLButtonDown)
-        .On<WM_LBUTTONDBLCLK>(&CMultiListCtrl::OnLButtonDown)
+        .On<WM_LBUTTONDBLCLK>(&CMultiListCtrl::OnLButtonDblClk)
         .On<WM_RBUTTONDOWN>(&CMultiListCtrl::OnRButtonDown)
         .On<WM_KEYDOWN>(&CMultiListCtrl::OnKeyDown)
         .On<WM_TIMER>(&CMultiListCtrl::OnTimer)
@@ -78,6 +78,15 @@ void CMultiListCtrl::OnLButtonDown(UINT, CPoint point)
         ShowComboBox(at->row, at->column);
     else if (edit)
         ShowEdit(at->row, at->column);
+}
+
+// The second click would take back the tick that the first has set.
+void CMultiListCtrl::OnLButtonDblClk(UINT keys, CPoint point)
+{
+    const std::optional<CellIndex> at = CellAt(point);
+    const GRIDCELLDATA* cell = at ? GetCell(at->row, at->column) : nullptr;
+    if (!cell || cell->nCheckedState < CELL_UNCHECKED)
+        OnLButtonDown(keys, point);
 }
 
 LRESULT CMultiListCtrl::OnRButtonDown(UINT, CPoint point)
@@ -167,17 +176,15 @@ bool CMultiListCtrl::EndEdit()
         m_bComboComplete = m_bComboComplete || !m_bComboCancelled;
         CloseCombo();
     }
-    if (!m_bEditPending)
-        return true;
-    if (m_wndEdit.IsTextValid())
-        return CommitEdit();
-    CloseEdit();
-    return false;
+    return !m_bEditPending || CommitEdit();
 }
 
-bool CMultiListCtrl::CommitBeforeScrolling()
+// For when the cell is about to move or go, and the editor cannot wait for a better text.
+void CMultiListCtrl::ForceEndEdit()
 {
-    return m_bEditPending ? CommitEdit() : EndEdit();
+    if (m_bEditPending && !m_wndEdit.IsTextValid())
+        CloseEdit();
+    EndEdit();
 }
 
 void CMultiListCtrl::ShowEdit(int nItem, int nSubItem)

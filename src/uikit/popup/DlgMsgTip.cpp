@@ -124,7 +124,6 @@ void CDlgMsgTip::ArrangeButtons()
 
 void CDlgMsgTip::OnOK()
 {
-    UpdateData();
     EndDialog(m_nStyle == MSGTIP_YESNOCANCEL || m_nStyle == MSGTIP_YES ? IDYES : IDOK);
 }
 

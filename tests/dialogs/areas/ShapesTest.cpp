@@ -64,9 +64,12 @@ TEST_F(CircleArea, OKWaitsForACellThatHoldsAValueOutOfRange)
     Grid().ClickBox(0, 0).Type(0, 1, L"95");
     ClickOK();
     ASSERT_EQ(TopModal(), picker);
+    EXPECT_EQ(AwaitBalloon().text, Say(Text::RangePrefix) + L"-90~90");
+    const HWND editor = ui::Call(GetFocus);
+    EXPECT_EQ(TextOfWindow(editor), L"95");
 
     // A press that does not come by the mouse takes the typed value too.
-    Grid().Type(0, 1, L"59");
+    DialogDriver(GetParent(editor)).Type(GetDlgCtrlID(editor), L"59");
     ui::Act([picker] { SendMessage(picker, WM_COMMAND, IDC_BTN_OK, 0); });
     EXPECT_EQ(SentNumber("WD"), 59'000'000);
 }

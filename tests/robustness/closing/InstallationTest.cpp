@@ -18,6 +18,14 @@ DWORD WINAPI HostInBareFolder(HMODULE, wchar_t* path, DWORD size)
 {
     return lstrlen(lstrcpyn(path, (BareFolder() + L"Host.exe").c_str(), static_cast<int>(size)));
 }
+
+std::vector<std::wstring> g_loaded;
+
+HMODULE WINAPI NoteLoading(const wchar_t* path, HANDLE file, DWORD flags)
+{
+    g_loaded.emplace_back(path);
+    return LoadLibraryEx(path, file, flags);
+}
 } // namespace
 
 TEST_F(Installation, TheModuleIsLoadedAndUnloadedTwentyTimes)
@@ -43,6 +51,45 @@ TEST_F(Installation, TheModuleIsLoadedAndUnloadedTwentyTimes)
         module.Load();
     }
     EXPECT_LE(LiveGdiObjects(), gdiObjects);
+}
+
+TEST_F(Installation, ABalloonOnItsWayKeepsTheModuleLoaded)
+{
+    Open(CMD_TYPE_CIRCLE);
+    StartPicking();
+    GridDriver(Popup().Control(IDC_AREA_GRID)).Type(0, 1, L"95");
+
+    // Holding the new thread back at its first instruction puts it after anything that the host may do.
+    static HANDLE held;
+    decltype(&CreateThread) const holdBack = [](SECURITY_ATTRIBUTES*, SIZE_T, LPTHREAD_START_ROUTINE start,
+                                                void* parameter, DWORD, DWORD*) {
+        DWORD id = 0;
+        held = CreateThread(nullptr, 0, start, parameter, CREATE_SUSPENDED, &id);
+        return OpenThread(SYNCHRONIZE, FALSE, id);
+    };
+    ReplaceImport(module.handle, "CreateThread", reinterpret_cast<void*>(holdBack));
+    ui::PressKey(VK_RETURN);
+    host.Close();
+    module.Unload();
+    ASSERT_NE(GetModuleHandle(L"Tamsorin.dll"), nullptr);
+
+    ResumeThread(held);
+    WaitForSingleObject(held, INFINITE);
+    CloseHandle(held);
+    EXPECT_EQ(GetModuleHandle(L"Tamsorin.dll"), nullptr);
+}
+
+TEST_F(Installation, TheThemeLibraryComesFromTheSystemFolderOnly)
+{
+    ReplaceImport(module.handle, "LoadLibraryExW", reinterpret_cast<void*>(NoteLoading));
+    Open(CMD_TYPE_ROUTE);
+    StartPicking();
+    GridDriver(Popup().Control(IDC_AREA_GRID)).Choose(0, 5, Say(Text::SpeedLimit));
+    host.Close();
+
+    wchar_t system[MAX_PATH]{};
+    GetSystemDirectory(system, MAX_PATH);
+    EXPECT_EQ(std::ranges::count(g_loaded, system + std::wstring(L"\\UxTheme.dll")), 1);
 }
 
 TEST_F(Installation, NothingCrashesWithoutLanguageThemeOrLogFolder)

@@ -1,5 +1,7 @@
 #include "GridPopup.h"
 
+#include "support/GridDriver.h"
+
 namespace
 {
 class GridEdit : public GridPopupTest
@@ -124,6 +126,9 @@ TEST_F(GridEdit, EndsWhenAskedOrWhenItsCellMoves)
 {
     Type(1, "95");
     EXPECT_FALSE(ui::Call([&] { return list.EndEdit(); }));
+    EXPECT_TRUE(IsEditing());
+    EXPECT_EQ(AwaitBalloon().edit, IDC_GRID_EDIT);
+    ui::Act([&] { list.SetColumnWidth(kLatitude, 90); });
     EXPECT_FALSE(IsEditing());
     EXPECT_EQ(CellText(1, kLatitude), L"22.5");
 

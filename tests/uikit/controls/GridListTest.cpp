@@ -45,10 +45,10 @@ TEST_F(GridList, RecordsStayWithTheirRows)
     ui::Run([&] {
         list.SetCheckbox(0, kName, CELL_CHECKED);
         list.InsertItem(0, 0, 0);
-        EXPECT_FALSE(list.IsChecked(0, kName));
-        EXPECT_TRUE(list.IsChecked(1, kName));
+        EXPECT_NE(list.GetCell(0, kName)->nCheckedState, CELL_CHECKED);
+        EXPECT_EQ(list.GetCell(1, kName)->nCheckedState, CELL_CHECKED);
         list.SendMessage(LVM_DELETEITEM, 1);
-        EXPECT_FALSE(list.IsChecked(1, kName));
+        EXPECT_NE(list.GetCell(1, kName)->nCheckedState, CELL_CHECKED);
         EXPECT_EQ(list.CountCheckedItems(kName), 0);
 
         list.SetEditParams(1, kLatitude, {.nMax = 7});
@@ -57,7 +57,7 @@ TEST_F(GridList, RecordsStayWithTheirRows)
     });
 }
 
-TEST_F(GridList, EachClickTogglesATickBox)
+TEST_F(GridList, AClickOrADoubleClickTogglesATickBoxOnce)
 {
     ui::Click(At(1, kName));
     EXPECT_EQ(Record(1, kName).nCheckedState, CELL_CHECKED);
@@ -66,6 +66,8 @@ TEST_F(GridList, EachClickTogglesATickBox)
     EXPECT_EQ(TakeNotices(), (Notices{{WM_GRIDLIST_CHECKBOX_CLICKED, 1, kName}}));
 
     ui::DoubleClick(At(2, kName));
+    EXPECT_EQ(Record(2, kName).nCheckedState, CELL_CHECKED);
+    ui::Click(At(2, kName));
     EXPECT_EQ(Record(2, kName).nCheckedState, CELL_UNCHECKED);
     EXPECT_EQ(TakeNotices().size(), 2u);
 }

@@ -1,5 +1,7 @@
 #include "Harness.h"
 
+#include "vorlink/Control.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -117,5 +119,6 @@ int main(int argc, char** argv)
     bool allMet = true;
     for (const auto& [name, run] : chosen)
         allMet &= RunAndReport(name, run);
+    vorlink::Shutdown();
     return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
 }

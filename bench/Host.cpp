@@ -45,7 +45,7 @@ HMODULE LoadModule()
 
 HWND CreateHostWindow(int type)
 {
-    static constexpr WNDCLASS kClass{.lpfnWndProc = DefWindowProc, .lpszClassName = L"BenchHost"};
+    static const WNDCLASS kClass{.lpfnWndProc = DefWindowProc, .lpszClassName = L"BenchHost"};
     RegisterClass(&kClass);
     return CreateWindow(kClass.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, EXPORT(Dll_GetWindowWidth)(&type),
                         EXPORT(Dll_GetWindowHeight)(&type), nullptr, nullptr, nullptr, nullptr);

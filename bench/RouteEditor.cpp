@@ -8,6 +8,7 @@
 #include "haldricu/Control.h"
 
 #include <chrono>
+#include <utility>
 
 namespace
 {
@@ -41,13 +42,13 @@ void UseLongLine()
 // Has a pop-up opened, visits it from inside its modal loop once it is painted, and cancels it.
 void VisitPopup(const std::function<void()>& open, const std::function<void(HWND popup)>& visit)
 {
-    static const std::function<void(HWND)>* next;
-    next = &visit;
+    static std::function<void(HWND)> next;
+    next = visit;
     // A timer comes after all painting.
     SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
         KillTimer(nullptr, timer);
         const HWND popup = GetActiveWindow();
-        (*next)(popup);
+        std::exchange(next, nullptr)(popup);
         SendMessage(popup, WM_COMMAND, IDCANCEL, 0);
     });
     open();

@@ -25,6 +25,8 @@ bool CBaseDlg::RouteMessage(Message& message)
            || (m_bWhiteBackground
                && MessageMap(this, message)
                       .On<WM_CTLCOLORSTATIC>(&CBaseDlg::OnCtlColor)
+                      // The erasing would flash grey otherwise.
+                      .OnMessage(WM_CTLCOLORDLG, [](WPARAM, LPARAM) { return GetStockObject(WHITE_BRUSH); })
                       .On<WM_PAINT>(&CBaseDlg::OnPaint))
            || CDialog::RouteMessage(message);
 }

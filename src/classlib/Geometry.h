@@ -2,9 +2,15 @@
 
 #include "classlib/Win32.h"
 
+// The members are assigned one by one, since clang's analyser takes a base that is initialised in braces for garbage.
+
 struct CPoint : POINT
 {
-    constexpr CPoint(int atX = 0, int atY = 0) : POINT{atX, atY} {}
+    constexpr CPoint(int atX = 0, int atY = 0) : POINT()
+    {
+        x = atX;
+        y = atY;
+    }
     constexpr CPoint(POINT point) : POINT(point) {}
 };
 
@@ -16,16 +22,26 @@ constexpr CPoint UnpackPoint(LPARAM packed)
 
 struct CSize : SIZE
 {
-    constexpr CSize(int width = 0, int height = 0) : SIZE{width, height} {}
+    constexpr CSize(int width = 0, int height = 0) : SIZE()
+    {
+        cx = width;
+        cy = height;
+    }
     constexpr CSize(SIZE size) : SIZE(size) {}
 };
 
 struct CRect : RECT
 {
-    constexpr CRect() : RECT{} {}
-    constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    constexpr CRect() : CRect(0, 0, 0, 0) {}
+    constexpr CRect(int l, int t, int r, int b) : RECT()
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     constexpr CRect(const RECT& rect) : RECT(rect) {}
-    constexpr CRect(CPoint at, CSize size) : RECT{at.x, at.y, at.x + size.cx, at.y + size.cy} {}
+    constexpr CRect(CPoint at, CSize size) : CRect(at.x, at.y, at.x + size.cx, at.y + size.cy) {}
 
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }

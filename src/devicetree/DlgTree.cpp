@@ -11,7 +11,6 @@
 #include "uikit/popup/Drawing.h"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
 
 namespace
@@ -303,11 +302,11 @@ void CDlgTree::ToggleBranch(HTREEITEM item)
     // Each change to a row on show has the whole tree laid out again, so the branch is closed meanwhile.
     const CRedrawPause pause(m_tree);
     m_tree.Collapse(item);
-    for (const Row& row : branch | std::views::reverse)
+    for (auto row = branch.rbegin(); row != branch.rend(); ++row)
     {
-        m_tree.SetCheck(row.item, check);
-        if (row.descendants > 0)
-            m_tree.Expand(row.item);
+        m_tree.SetCheck(row->item, check);
+        if (row->descendants > 0)
+            m_tree.Expand(row->item);
     }
     m_tree.SetFirstVisibleItem(top);
 }

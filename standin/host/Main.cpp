@@ -139,14 +139,16 @@ void Report(const StartFailure& failure)
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
 {
+    ExitCode code = kCannotStart;
     try
     {
         Run(ParseOptions(std::span(__wargv, __argc).subspan(1)));
-        return SettleAccounts();
+        code = SettleAccounts();
     }
     catch (const StartFailure& failure)
     {
         Report(failure);
-        return kCannotStart;
     }
+    vorlink::Shutdown();
+    return code;
 }

@@ -89,4 +89,8 @@ VORLINK_API std::vector<std::string> Complaints();
 // Once Observe has returned, the observer before it is no longer running.
 using Observer = std::function<void(const Request& request, const Reply* reply)>;
 VORLINK_API void Observe(Observer observer);
+
+// Ends the library's thread for good; a program's last call. Wine 8 now and then crashes a process that exits
+// while it still has a thread to kill.
+VORLINK_API void Shutdown();
 } // namespace vorlink

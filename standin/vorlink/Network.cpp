@@ -1,6 +1,5 @@
 #include "vorlink/Network.h"
 
-#include <thread>
 #include <utility>
 
 namespace vorlink
@@ -25,13 +24,22 @@ Network& Network::Instance()
     return instance;
 }
 
-Network::Network()
+Network::Network() : m_thread(&Network::Run, this)
 {
     // The thread runs our code for as long as the process lives, whoever else comes and goes.
     HMODULE self = nullptr;
     GetModuleHandleEx(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
                       reinterpret_cast<const wchar_t*>(&kRoundTrip), &self);
-    std::thread(&Network::Run, this).detach();
+}
+
+void Network::Shutdown()
+{
+    {
+        const Lock lock(m_mutex);
+        m_shuttingDown = true;
+        m_work.Notify();
+    }
+    m_thread.join();
 }
 
 VorlinkHandle Network::Open(Request request, void* user, MCMessageCallbackProc callback)
@@ -299,7 +307,9 @@ void Network::Run()
     for (;;)
     {
         m_progress.Notify();
-        m_work.WaitUntil(lock, [this] { return !m_due.empty(); });
+        m_work.WaitUntil(lock, [this] { return m_shuttingDown || !m_due.empty(); });
+        if (m_shuttingDown)
+            return;
 
         const auto next = m_due.begin();
         const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(next->first - Clock::now());

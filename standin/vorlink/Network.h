@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 namespace vorlink
@@ -35,6 +36,7 @@ public:
     void WaitUntilIdle();
     std::vector<std::string> Complaints();
     void Observe(Observer observer);
+    void Shutdown();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -76,7 +78,7 @@ private:
     MCResultMessage* NewMessage(VorlinkHandle handle, int result);
     void Deliver(const DueAnswer& answer, Lock& lock);
 
-    [[noreturn]] void Run();
+    void Run();
     void Report(const Request& request, const Reply* reply);
 
     Mutex m_mutex;
@@ -96,8 +98,11 @@ private:
     std::multimap<Clock::time_point, DueAnswer> m_due;
     VorlinkHandle m_answering = 0;
     DWORD m_threadId = 0;
+    bool m_shuttingDown = false;
 
     Mutex m_observerMutex;
     Observer m_observer;
+
+    std::thread m_thread; // last, since it starts on the others at once
 };
 } // namespace vorlink

@@ -140,6 +140,11 @@ std::vector<std::string> Complaints()
     return Network::Instance().Complaints();
 }
 
+void Shutdown()
+{
+    Network::Instance().Shutdown();
+}
+
 void Observe(Observer observer)
 {
     Network::Instance().Observe(std::move(observer));

@@ -1,5 +1,7 @@
 #include "support/UiThread.h"
 
+#include "vorlink/Control.h"
+
 #include <gtest/gtest.h>
 
 #include <objidl.h>
@@ -19,6 +21,7 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
 
     ui::Stop();
+    vorlink::Shutdown();
     Gdiplus::GdiplusShutdown(gdiplus);
     return result;
 }

@@ -4,7 +4,7 @@
 #include "resources/AreasIds.h"
 #include "uikit/popup/DlgMsgTip.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace
 {
@@ -26,8 +26,9 @@ CDlgAreaRect::CDlgAreaRect()
 
 void CDlgAreaRect::FillList()
 {
-    const std::vector<MapShapeEntry> markers = LoadMarkers(MARKER_TYPE_RECT);
-    for (const MapShapeEntry& marker : markers | std::views::reverse)
+    std::vector<MapShapeEntry> markers = LoadMarkers(MARKER_TYPE_RECT);
+    std::ranges::reverse(markers);
+    for (const MapShapeEntry& marker : markers)
     {
         const MapPoint& first = marker.points.front();
         const MapPoint second = marker.points.size() > 1 ? marker.points[1] : MapPoint{};

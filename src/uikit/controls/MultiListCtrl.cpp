@@ -382,7 +382,7 @@ std::optional<TOOLINFO> CMultiListCtrl::OnToolHitTest(CPoint point) const
         return std::nullopt;
 
     // The shorter structure is the one that every version of the common controls takes.
-    return TOOLINFO{.cbSize = TTTOOLINFOW_V2_SIZE,
+    return TOOLINFO{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
                     .hwnd = GetSafeHwnd(),
                     .uId = static_cast<UINT_PTR>(at->row) * kToolIdsPerRow + at->column + 1,
                     .rect = GetClientRect(),

@@ -168,8 +168,8 @@ LRESULT CMultiListCtrl::OnCustomDraw(NMLVCUSTOMDRAW& draw)
 {
     switch (draw.nmcd.dwDrawStage)
     {
-    case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
-    case CDDS_ITEMPREPAINT: return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_PREPAINT:
+    case CDDS_ITEMPREPAINT: return CDRF_NOTIFYITEMDRAW; // at an item, the same value asks for its sub-items
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM: break;
     default: return CDRF_DODEFAULT;
     }

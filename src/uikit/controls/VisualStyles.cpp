@@ -35,23 +35,28 @@ bool Find(HMODULE library, const char* name, Function& function)
 
 struct UxTheme
 {
+    UxTheme()
+    {
+        const HMODULE from = library.get();
+        complete = Find(from, "OpenThemeData", open) && Find(from, "CloseThemeData", close)
+                   && Find(from, "DrawThemeBackground", drawBackground) && Find(from, "GetThemeColor", getColor)
+                   && Find(from, "IsAppThemed", isAppThemed) && Find(from, "GetCurrentThemeName", getCurrentName);
+    }
+
     UniqueLibrary library = LoadSystemLibrary(L"UxTheme.dll");
-    decltype(&OpenThemeData) open;
-    decltype(&CloseThemeData) close;
-    decltype(&DrawThemeBackground) drawBackground;
-    decltype(&GetThemeColor) getColor;
-    decltype(&IsAppThemed) isAppThemed;
-    decltype(&GetCurrentThemeName) getCurrentName;
-    bool complete = Find(library.get(), "OpenThemeData", open) && Find(library.get(), "CloseThemeData", close)
-                    && Find(library.get(), "DrawThemeBackground", drawBackground)
-                    && Find(library.get(), "GetThemeColor", getColor) && Find(library.get(), "IsAppThemed", isAppThemed)
-                    && Find(library.get(), "GetCurrentThemeName", getCurrentName);
+    decltype(&OpenThemeData) open = nullptr;
+    decltype(&CloseThemeData) close = nullptr;
+    decltype(&DrawThemeBackground) drawBackground = nullptr;
+    decltype(&GetThemeColor) getColor = nullptr;
+    decltype(&IsAppThemed) isAppThemed = nullptr;
+    decltype(&GetCurrentThemeName) getCurrentName = nullptr;
+    bool complete = false;
 };
 
 // Loaded on first use: while the module itself is being loaded, no other library may be.
 const UxTheme& Styles()
 {
-    static const UxTheme styles{};
+    static const UxTheme styles;
     return styles;
 }
 

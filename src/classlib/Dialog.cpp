@@ -81,7 +81,8 @@ int CDialog::DoModal()
     DestroyWindow();
     m_modal = false;
 
-    if (focus && GetAncestor(focus, GA_ROOT) == GetActiveWindow() && IsWindowEnabled(focus))
+    // Also where nobody had it: an owner that is a dialog has just handed the focus to its first control.
+    if (owner && owner == GetActiveWindow() && (!focus || (IsChild(owner, focus) && IsWindowEnabled(focus))))
         ::SetFocus(focus);
     return m_result.value_or(created ? IDCANCEL : -1);
 }

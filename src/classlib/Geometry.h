@@ -11,7 +11,6 @@ struct CPoint : POINT
         x = atX;
         y = atY;
     }
-    constexpr CPoint(POINT point) : POINT(point) {}
 };
 
 // As a mouse message has it.
@@ -27,7 +26,6 @@ struct CSize : SIZE
         cx = width;
         cy = height;
     }
-    constexpr CSize(SIZE size) : SIZE(size) {}
 };
 
 struct CRect : RECT

@@ -93,6 +93,7 @@ CTheme::CTheme(HWND window, const wchar_t* className)
 {
 }
 
+// NOLINTBEGIN(clang-analyzer-core.CallAndMessage): there is a theme only when the library is complete
 CTheme::~CTheme()
 {
     if (m_theme)
@@ -112,3 +113,4 @@ std::optional<COLORREF> CTheme::GetColor(int part, int state, int property) cons
         return std::nullopt;
     return color;
 }
+// NOLINTEND(clang-analyzer-core.CallAndMessage)

@@ -14,10 +14,10 @@ protected:
 
     static CPoint Grab(HWND bar)
     {
-        const CPoint grip = ui::CenterOf(bar);
+        const POINT grip = ui::CenterOf(bar);
         ui::MoveMouse(grip);
         SetLeftButton(true);
-        return grip;
+        return {grip.x, grip.y};
     }
 };
 

@@ -104,13 +104,12 @@ TEST_F(WindowLife, NestedModalDialogsEndWithTheWindowThatStartedThem)
         outer.InHandler([&] { results.push_back(CProbe().DoModal()); });
         ASSERT_NE(TopModal(), outer.GetSafeHwnd());
 
-        // Sent, so that no queued message wakes the loops afterwards.
         if (topGoesToo)
             SendMessage(top, WM_CLOSE, 0, 0);
         else
             ui::Run([this] { child.reset(); });
-        ui::Settle();
 
+        ASSERT_TRUE(ui::WaitUntil([&] { return results.size() == 2; }));
         EXPECT_EQ(results, (std::vector{IDCANCEL, IDCANCEL}));
         EXPECT_EQ(TopModal(), nullptr);
         EXPECT_TRUE(topGoesToo || (deleted && IsWindowEnabled(top)));

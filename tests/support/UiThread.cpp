@@ -132,8 +132,9 @@ void Act(std::function<void()> action)
 
 void MoveMouse(POINT screen)
 {
-    SetCursorPos(screen.x, screen.y);
-    Settle();
+    // On the window thread, because Wine discards the X server's late echo of an earlier move only for the thread
+    // that moves the cursor.
+    Act([screen] { SetCursorPos(screen.x, screen.y); });
 }
 
 void Click(POINT screen)

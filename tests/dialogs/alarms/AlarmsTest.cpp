@@ -72,6 +72,16 @@ protected:
         Open(CMD_TYPE_ALARM_SUPERVISE);
         return form.TextOf(IDC_SUPERVISE_INFO);
     }
+
+    int TopOf(int control) const
+    {
+        return ui::Call([this, control] {
+            RECT rect{};
+            GetWindowRect(form.Control(control), &rect);
+            MapWindowPoints(HWND_DESKTOP, form.window, reinterpret_cast<POINT*>(&rect), 2);
+            return static_cast<int>(rect.top);
+        });
+    }
 };
 
 struct Task
@@ -279,6 +289,30 @@ TEST_F(Supervision, SendsNothingWithoutAnAlarmAndNamesTheAlarmsVehicleWithoutATe
     UseRequest();
     Open(CMD_TYPE_ALARM_SUPERVISE, 99);
     ExpectReplies(Bytes(596).Put(0, std::string(32, 'v')).Put(556, 2));
+}
+
+// The window of a platform message is too short for the rows where the template has them.
+TEST_F(Supervision, MovesTheRowsBelowIntoThePlaceOfTheHiddenRow)
+{
+    Open(CMD_TYPE_ALARM_SUPERVISE); // without an alarm nothing moves
+    const int idEdit = TopOf(IDC_SUPERVISE_ID);
+    const int infoEdit = TopOf(IDC_SUPERVISE_INFO);
+    const int infoLabel = TopOf(IDC_SUPERVISE_INFO_LABEL);
+    const int resultLabel = TopOf(IDC_SUPERVISE_RESULT_LABEL);
+    const int sendButton = TopOf(IDC_BTN_OK);
+
+    UseRequest();
+    Open(CMD_TYPE_ALARM_SUPERVISE);
+    EXPECT_EQ(TopOf(IDC_SUPERVISE_INFO), idEdit);
+    EXPECT_EQ(TopOf(IDC_SUPERVISE_RESULT), TopOf(IDC_SUPERVISE_RESULT_LABEL));
+    EXPECT_EQ(TopOf(IDC_SUPERVISE_RESULT_LABEL), resultLabel - (infoEdit - idEdit));
+    EXPECT_EQ(TopOf(IDC_BTN_OK), sendButton);
+
+    Open(CMD_TYPE_PLATFORM_MSG);
+    EXPECT_EQ(TopOf(IDC_SUPERVISE_RESULT_LABEL), infoLabel);
+    EXPECT_EQ(TopOf(IDC_SUPERVISE_RESULT), infoLabel);
+    EXPECT_EQ(TopOf(IDC_BTN_OK), sendButton - (resultLabel - infoLabel));
+    EXPECT_EQ(TopOf(IDC_BTN_CANCEL), TopOf(IDC_BTN_OK));
 }
 
 TEST_F(PlatformMessage, RepliesToTheHostsMessageOrToOneTyped)

@@ -1,11 +1,15 @@
 #include "channel/JsonFields.h"
 
 #include <json/reader.h>
+#include <json/version.h>
 #include <json/writer.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+
+// Other releases differ in what they take for an integer, in how they write texts and in how they refuse a reply.
+static_assert(JSONCPP_VERSION_HEXA == 0x01090500, "the JSON helpers are written for JsonCpp 1.9.5");
 
 namespace
 {

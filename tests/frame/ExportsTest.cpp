@@ -94,6 +94,12 @@ TEST_F(Frame, FitsTreeAndFormIntoTheHostsWindow)
     EXPECT_EQ(PlaceOf(GetParent(host.Tree())), (Box{0, 0, 219, 444}));
     EXPECT_EQ(PlaceOf(host.Form()), (Box{220, 0, 591, 444}));
 
+    // Without a tree the form keeps its own height, even in the smallest of the host's windows.
+    Open(CMD_TYPE_PLATFORM_MSG);
+    const Box alone = PlaceOf(host.Form());
+    EXPECT_EQ(std::pair(alone[0], alone[1]), std::pair(1L, 0L));
+    EXPECT_GT(alone[3], PlaceOf(host.Frame())[3]);
+
     Open(36);
     EXPECT_NE(host.Tree(), nullptr);
     EXPECT_EQ(host.Form(), nullptr);

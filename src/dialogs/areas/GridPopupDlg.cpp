@@ -112,10 +112,11 @@ MapPointList CGridPopupDlg::PointsIn(int latitudeColumn) const
     return points;
 }
 
+// The text also ends a hint, after a comma, and the blank that a language file gives it for that would indent a tip.
 bool CGridPopupDlg::CheckSameHemisphere(bool same)
 {
     if (!same)
-        ShowMsgTipId(Text::SameHemispheres);
+        ShowMsgTip(Localize(Text::SameHemispheres).Trimmed());
     return same;
 }
 

@@ -89,4 +89,7 @@ protected:
     }
 
     static std::wstring Missing(Text label) { return Say(label) + Say(Text::MustNotBeEmpty); }
+
+    // Without the blank that the language file puts before it, for the hint that it ends.
+    static std::wstring SidesDiffer() { return L"North/South and East/West must be the same for all points."; }
 };

@@ -99,7 +99,7 @@ TEST_F(RectangleArea, MayStartOnTheEquatorButNotCrossIt)
     OpenPicker();
     Grid().ClickBox(0, 0);
     ClickOK();
-    EXPECT_EQ(CloseTip(), Say(Text::SameHemispheres));
+    EXPECT_EQ(CloseTip(), SidesDiffer());
 
     Grid().Edit(0, 1, L"0");
     ClickOK();
@@ -132,7 +132,7 @@ TEST_F(PolygonArea, SendsItsVerticesOnceAllLieOnOneSide)
     EXPECT_EQ(Rows(), (std::vector<Texts>{
                           {L"Point 1", L"10", L"-1"}, {L"Point 2", L"0", L"-2"}, {L"Point 3", L"-10", L"-3.5"}}));
     ClickOK();
-    EXPECT_EQ(CloseTip(), Say(Text::SameHemispheres));
+    EXPECT_EQ(CloseTip(), SidesDiffer());
 
     Grid().Type(0, 1, L"0");
     ClickOK();
@@ -206,7 +206,7 @@ TEST_F(Route, SendsEachPointWithItsSectionAndItsOwnHemispheres)
     EXPECT_EQ(Rows()[1],
               (Texts{L"Point 2", L"2", L"-1", L"0", L"100", Say(Text::DrivingTime), L"1200", L"600", L"100", L"20"}));
     ClickOK();
-    EXPECT_EQ(CloseTip(), Say(Text::SameHemispheres));
+    EXPECT_EQ(CloseTip(), SidesDiffer());
 
     GridDriver grid = Grid();
     grid.Edit(1, 2, L"0").Choose(1, 5, Say(Text::SpeedLimit)).Choose(2, 5, Say(Text::DrivingTimeAndSpeedLimit));

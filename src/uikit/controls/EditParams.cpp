@@ -27,14 +27,18 @@ bool IsAllDigits(std::wstring_view text)
     return text.empty();
 }
 
+// Only a text that begins with its point has no whole part: "-.5" is a number, ".5" is not.
 bool IsSignedDecimal(std::wstring_view text)
 {
     if (text.empty())
         return true;
-    Take(text, L'-');
-    if (TakeAll(text, kDigits).empty())
+    const bool negative = Take(text, L'-');
+    const bool whole = !TakeAll(text, kDigits).empty();
+    if (text.empty())
+        return whole;
+    if (!Take(text, L'.') || !(whole || negative))
         return false;
-    return text.empty() || (Take(text, L'.') && !text.empty() && IsAllDigits(text));
+    return !text.empty() && IsAllDigits(text);
 }
 
 // The number that the text begins with, counted in halves, any fraction being one half. That compares with whole

@@ -31,8 +31,8 @@ struct GRIDCELLDATA
     int nProgressPercent = 0;
     int nComboListHeight = 10; // entries shown at once
     int nInitialComboSel = -1; // replaces the text when the drop-down next opens, once
-    COLORREF crText = 0;
-    COLORREF crBackground = 0;
+    COLORREF crText = GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF crBackground = GetSysColor(COLOR_WINDOW);
 
     CString strToolTip;
     CString strProgressText;                       // may hold one integer conversion, for the percentage

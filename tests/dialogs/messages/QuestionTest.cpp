@@ -37,6 +37,12 @@ TEST_F(Question, MayBeEmptyAndHasThreeFlags)
 
 TEST_F(Question, IdsSkipEmptyAnswersButTheKeysOfTheStoreDoNot)
 {
+    Open(CMD_TYPE_QUESTION, 0);
+    form.Type(IDC_QUESTION_ANSWER1, L"Yes");
+    ExpectRefused(Say(Text::NoTerminalChecked));
+    EXPECT_EQ(haldricu::SettingWrites(), std::vector<haldricu::SettingWrite>{}) << "no question went out";
+
+    Open(CMD_TYPE_QUESTION);
     form.Type(IDC_QUESTION_TEXT, L"Free?").Type(IDC_QUESTION_ANSWER2, L"Yes").Type(IDC_QUESTION_ANSWER4, L"No").Send();
     EXPECT_EQ(network.LastBody(), R"({"ANSL":[{"ASR":0,"TEXT":"Yes"},{"ASR":1,"TEXT":"No"}],"Flag":0,"QS":"Free?"})"
                                   "\n");

@@ -151,7 +151,14 @@ BOOL CDlgMsgTip::PreTranslateMessage(MSG& queued)
     if (queued.message != WM_KEYDOWN || (queued.wParam != VK_SPACE && queued.wParam != VK_RETURN))
         return CDlgPopupBase::PreTranslateMessage(queued);
 
-    OnOK();
+    // The tip opens on its OK button. One that the operator has tabbed to answers in its place, or Enter on
+    // "Cancel" would go ahead with what the tip asks about.
+    if (m_btnNo.HasFocus())
+        OnBtnNo();
+    else if (m_btnCancel.HasFocus())
+        OnCancel();
+    else
+        OnOK();
     return TRUE;
 }
 

@@ -72,6 +72,30 @@ TEST_F(MsgTip, EveryStyleAnswersEveryWayOfClosingIt)
     }
 }
 
+// The tip opens on its first button, but an operator who has tabbed to another one means that one.
+TEST_F(MsgTip, EnterAndSpacePressTheButtonThatHasTheFocus)
+{
+    const std::pair<int, std::vector<int>> cases[] = {
+        {MSGTIP_OKCANCEL, {IDOK, IDCANCEL}},
+        {MSGTIP_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}},
+    };
+    for (const auto& [style, answers] : cases)
+    {
+        for (const WORD key : {VK_RETURN, VK_SPACE})
+        {
+            for (size_t tabs = 0; tabs < answers.size(); ++tabs)
+            {
+                SCOPED_TRACE(testing::Message() << "style " << style << ", key " << key << ", tabs " << tabs);
+                Show(style);
+                for (size_t tab = 0; tab < tabs; ++tab)
+                    ui::PressKey(VK_TAB);
+                ui::PressKey(key);
+                ASSERT_EQ(result, answers[tabs]);
+            }
+        }
+    }
+}
+
 TEST_F(MsgTip, ButtonsStandInARowInTabOrder)
 {
     using Row = std::vector<std::pair<std::wstring, int>>; // caption and left edge

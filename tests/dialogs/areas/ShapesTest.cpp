@@ -123,8 +123,9 @@ TEST_F(RectangleArea, AMissingCornerHasToBeTyped)
 
 TEST_F(PolygonArea, SendsItsVerticesOnceAllLieOnOneSide)
 {
-    OpenWith(CMD_TYPE_POLYGON, {Shape("Gate", MARKER_TYPE_POINT, "1", "2"),
-                                Shape("Docks", MARKER_TYPE_POLYGON, "10,0,-10", "-1,-2,-3.5")});
+    OpenWith(CMD_TYPE_POLYGON,
+             {Shape("Gate", MARKER_TYPE_POINT, "1", "2"), Shape("Yard", MARKER_TYPE_RECT, "5,6", "7,8"),
+              Shape("Docks", MARKER_TYPE_POLYGON, "10,0,-10", "-1,-2,-3.5")});
     OpenPicker();
     EXPECT_EQ(Rows(), (std::vector<Texts>{{L"Docks", L"3"}}));
     Grid().ClickBox(0, 0);
@@ -277,4 +278,26 @@ TEST_F(Route, AsksBeforeLeavingOutThePointsAfterTheFifteenth)
     CloseTip(IDOK);
     EXPECT_EQ(network.Count(), 2);
     EXPECT_EQ(network.LastBody(), fifteen);
+}
+
+// A lone point may lie anywhere; one on the equator or the zero meridian is neither south nor west.
+TEST_F(Route, APointIsSouthOrWestOnlyOffTheLinesOfZero)
+{
+    const std::tuple<std::string, std::string, std::string> lines[]{
+        {"-10", "-50",
+         R"({"DLS":600,"DOR":1200,"JD":50000000,"LDA":13,"LID":1,"LST":20,"LW":100,"MSPD":100,"PID":0,)"
+         R"("WD":10000000}],"PCT":1})"},
+        {"0,-0.5", "-0,0",
+         R"({"DLS":600,"DOR":1200,"JD":0,"LDA":1,"LID":1,"LST":20,"LW":100,"MSPD":100,"PID":0,"WD":0},)"
+         R"({"DLS":600,"DOR":1200,"JD":0,"LDA":5,"LID":2,"LST":20,"LW":100,"MSPD":100,"PID":1,"WD":500000}],"PCT":2})"},
+    };
+    for (const auto& [latitudes, longitudes, points] : lines)
+    {
+        SCOPED_TRACE(latitudes);
+        OpenWith(CMD_TYPE_ROUTE, {Shape("Spur", 0, latitudes, longitudes)});
+        SetTimeSpan();
+        Choose(0);
+        EXPECT_EQ(form.TextOf(IDC_AREA_SELECT), L"Spur");
+        EXPECT_EQ(SentBody(), R"({"ATTR":0,)" + Joined({kBegin, kEnd}) + R"(,"ID":0,"PAR":[)" + points + "\n");
+    }
 }

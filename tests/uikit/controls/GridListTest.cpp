@@ -22,6 +22,9 @@ TEST_F(GridList, OperationsKeepToCellsThatExist)
         EXPECT_FALSE(list.SetItemText(-1, 0, L"x") || list.SetItemText(0, 4, L"x"));
         EXPECT_FALSE(list.SetComboBox(0, 0, nullptr) || list.SetHeaderCheckedState(4, HEADER_CHECKED));
         EXPECT_EQ(list.GetHeaderCheckedState(4), -1);
+        const CStringArray none;
+        EXPECT_TRUE(list.SetComboBox(0, kChoice, &none));
+        EXPECT_EQ(list.GetItemText(0, kChoice), L"");
 
         // A row of other origin and a column that came late have a text, but no record.
         const int foreign = list.CListCtrl::InsertItem(1000, L"foreign", 0xBAD);
@@ -69,7 +72,10 @@ TEST_F(GridList, AClickOrADoubleClickTogglesATickBoxOnce)
     EXPECT_EQ(Record(2, kName).nCheckedState, CELL_CHECKED);
     ui::Click(At(2, kName));
     EXPECT_EQ(Record(2, kName).nCheckedState, CELL_UNCHECKED);
-    EXPECT_EQ(TakeNotices().size(), 2u);
+    ui::Run([&] { list.SetCheckbox(3, kName, 2); });
+    ui::Click(At(3, kName));
+    EXPECT_EQ(Record(3, kName).nCheckedState, CELL_UNCHECKED);
+    EXPECT_EQ(TakeNotices().size(), 3u);
 }
 
 TEST_F(GridList, HeaderTickLeadsAndFollowsTheRows)
@@ -123,6 +129,11 @@ TEST_F(GridList, DisabledRowsTakeNoClicksAndNoKeys)
     ui::Click(At(1, kPlain));
     for (const int column : {kName, kLatitude, kChoice})
         ui::Click(At(2, column));
+    ui::MoveMouse(At(2, kPlain));
+    mouse_event(MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+    ui::Settle();
+    EXPECT_EQ(Selected(), 1);
     EXPECT_EQ(ui::Call(GetFocus), list.GetSafeHwnd());
     EXPECT_EQ(TakeNotices(), Notices());
 
@@ -150,6 +161,11 @@ TEST_F(GridList, PaintsEveryKindOfCellWithoutLeaking)
         list.GetCell(0, kLatitude)->bBold = true;
         *list.GetCell(1, kPlain) = {.bShowProgress = true, .bShowProgressText = false, .nProgressPercent = 50};
         *list.GetCell(2, kPlain) = {.bShowProgress = true, .nProgressPercent = INT_MAX};
+        *list.GetCell(3, kPlain) = {.bShowProgress = true};
+        *list.GetCell(4, kPlain) = {.bShowProgress = true, .bShowProgressText = false};
+        list.SetItemText(6, kName, L"");
+        list.SetCheckbox(6, kName, CELL_CHECKED);
+        list.GetCell(7, 0)->bEnabled = false;
     });
     ui::Click(At(5, kPlain));
     const auto count = [&](int row, int column, COLORREF color) {
@@ -162,6 +178,14 @@ TEST_F(GridList, PaintsEveryKindOfCellWithoutLeaking)
     EXPECT_EQ(count(0, kPlain, kRed), 12 * 12);
     EXPECT_EQ(count(1, kPlain, list.m_crHighlight), 48 * (rowHeight - 3));
     EXPECT_GT(count(5, kPlain, list.m_crHighlight), 90 * (rowHeight - 3));
+    // At 0 % there is neither bar nor text.
+    EXPECT_EQ(count(3, kPlain, kBlack), count(4, kPlain, kBlack));
+    // Without a text, the box stands in the middle of its cell.
+    EXPECT_EQ(count(6, kName, kTickColor), kTickPixels);
+    const CRect centred = ui::Call([&] { return list.GetSubItemRect(6, kName); });
+    EXPECT_EQ(CountPixels(list, {centred.left, centred.top, centred.left + 30, centred.bottom}, kTickColor), 0);
+    for (const int column : {kName, kLatitude, kChoice})
+        EXPECT_GT(count(7, column, list.m_crGrayText), 0) << column;
 
     ui::Click(At(6, kLatitude));
     const auto repaint = [&] {

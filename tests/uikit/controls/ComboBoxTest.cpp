@@ -111,6 +111,12 @@ TEST_F(ComboBox, KeysMoveTheOpenListAndOnlyEnterChooses)
     EXPECT_EQ(TakeCodes(), (std::vector{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
     EXPECT_EQ(combo->GetTextIndex(), 1);
     EXPECT_EQ(combo->completions, 1);
+
+    ui::Run([&] { combo->SetCurSel(-1); });
+    ui::PressKey(VK_F4);
+    ui::PressKey(VK_RETURN);
+    EXPECT_EQ(TakeCodes(), (std::vector{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    EXPECT_EQ(combo->completions, 1);
 }
 
 TEST_F(ComboBox, MouseScrollsAndChoosesWhileTheFieldKeepsTheFocus)

@@ -95,6 +95,11 @@ TEST_F(GridEdit, CancelledEmptyAndUnchangedTextsChangeNothing)
     EXPECT_TRUE(IsEditing());
     ui::PressKey(VK_TAB);
     EXPECT_FALSE(IsEditing());
+    ui::Run([&] { list.SetItemText(4, kLatitude, L"12.3456789"); });
+    Type(4, "");
+    EXPECT_EQ(TextOfWindow(Editor()), L"12.3456789");
+    ui::PressKey(VK_TAB);
+    EXPECT_EQ(CellText(4, kLatitude), L"12.3456789");
     EXPECT_EQ(TakeNotices(), Notices());
 
     Type(3, "\b");
@@ -139,8 +144,13 @@ TEST_F(GridEdit, EndsWhenAskedOrWhenItsCellMoves)
     Type(3, "6");
     ui::Act([&] { list.CListCtrl::SetColumnWidth(kLatitude, 4); });
     EXPECT_EQ(CellText(3, kLatitude), L"6");
-    ui::Act([&] { list.ShowEdit(3, kLatitude); });
+    ui::Act([&] {
+        list.ShowEdit(3, kLatitude);
+        list.CListCtrl::SetColumnWidth(kChoice, 4);
+        list.ShowComboBox(3, kChoice);
+    });
     EXPECT_FALSE(IsEditing());
+    EXPECT_EQ(FindWindow(L"SuperComboBox", nullptr), nullptr);
 }
 
 TEST_F(GridChoice, TakesAClickedEntry)
@@ -170,6 +180,22 @@ TEST_F(GridChoice, EnterTakesAndEscapeDiscardsWithoutClosingThePopup)
         EXPECT_EQ(CellText(1, kChoice), L"Speed");
     }
     EXPECT_EQ(TakeNotices().size(), 1u);
+}
+
+TEST_F(GridChoice, ATextThatIsNoEntryGivesWayToTheFirstUnmodified)
+{
+    ui::Run([&] {
+        list.SetItemText(1, kChoice, L"Nothing");
+        list.GetCell(1, kChoice)->nInitialComboSel = -1;
+    });
+    ui::Click(At(1, kChoice));
+    ASSERT_NE(Combo(), nullptr);
+    EXPECT_EQ(CellText(1, kChoice), L"Nothing");
+    ui::Click(At(5, kPlain));
+    ASSERT_TRUE(AwaitClosing());
+    EXPECT_EQ(CellText(1, kChoice), L"Time");
+    EXPECT_FALSE(Record(1, kChoice).bModified || list.m_bUserChanged);
+    EXPECT_EQ(TakeNotices(), (Notices{{WM_GRIDLIST_COMBO_SELECTION, 1, kChoice}}));
 }
 
 TEST_F(GridChoice, CompletionWinsWhicheverTimerFiresFirst)

@@ -1,4 +1,5 @@
 #include "resources/ControlIds.h"
+#include "resources/MessagesIds.h"
 #include "support/CommandWindowTest.h"
 
 using CommandRoad = CommandWindowTest;
@@ -45,6 +46,24 @@ TEST_F(CommandRoad, TellsTheOperatorWhatAReplyMeans)
         EXPECT_EQ(TopModal() ? std::optional(CloseTip()) : std::nullopt, tip);
         EXPECT_EQ(form.DisabledInputs(), std::vector<int>{});
     }
+}
+
+TEST_F(CommandRoad, TheVehiclesTickedAtTheSendAreServedThoughTheTreeIsRebuiltMeanwhile)
+{
+    Open(CMD_TYPE_TEXT, 0);
+    ClickTreeBox(L"North depot");
+    ClickTreeBox(L"Van 7");
+    form.Send();
+    for (const char* idno : {"013800000001", "013800000002", "013800000003"})
+    {
+        ASSERT_TRUE(ui::WaitUntil([&] { return network.Last().devIdno == idno; })) << idno;
+        host.AnnounceData();
+        EXPECT_EQ(form.EnabledInputs(), (std::vector{IDC_TEXT_MESSAGE, IDC_TEXT_LIST}));
+        network.Answer(5, "{}");
+    }
+    EXPECT_TRUE(ui::WaitUntil([&] { return form.IsEnabled(IDC_BTN_SEND); }));
+    EXPECT_EQ(network.Count(), 3);
+    EXPECT_EQ(TopModal(), nullptr);
 }
 
 TEST_F(CommandRoad, NeedsATickedVehicle)

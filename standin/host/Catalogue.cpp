@@ -51,7 +51,7 @@ constexpr CommandWindowName kRecorder[] = {
     {CMD_TYPE_RECORDER_CLOCK, {L"Set the recorder clock", L"设置记录仪时钟"}},
     {CMD_TYPE_RECORDER_VEHICLE, {L"Set the vehicle details", L"设置车辆信息"}},
     {CMD_TYPE_RECORDER_DRIVER, {L"Set the driver", L"设置驾驶员信息"}},
-    {CMD_TYPE_RECORDER_COEFFICIENT, {L"Set the characteristic coefficient", L"设置特征系数"}},
+    {CMD_TYPE_RECORDER_COEFFICIENT, {L"Set the pulse coefficient", L"设置特征系数"}},
 };
 
 constexpr CommandWindowName kAlarms[] = {

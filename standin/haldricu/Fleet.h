@@ -1,8 +1,7 @@
 #pragma once
 
+#include "haldricu/Object.h"
 #include "host/Haldricu.h"
-
-#include "classlib/Object.h"
 
 #include <list>
 #include <optional>

@@ -33,7 +33,6 @@ private:
 using CBitmap = CGdiObject<HBITMAP>;
 using CBrush = CGdiObject<HBRUSH>;
 using CFont = CGdiObject<HFONT>;
-using CPen = CGdiObject<HPEN>;
 using CRgn = CGdiObject<HRGN>;
 
 // Keeps an object selected for a scope. Declare it after the object, so that it lets go first.

@@ -112,7 +112,7 @@ void CCommandWindow::OnPaint() const
 
 void CCommandWindow::DrawCloseButton(HDC dc) const
 {
-    const CPen pen(CreatePen(PS_SOLID, 1, kTitleTextColour));
+    const CGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, kTitleTextColour));
     const CSelectObject selected(dc, pen);
     const CPoint centre(CloseRect().left + kCloseWidth / 2, kTitleHeight / 2);
     for (const int slope : {1, -1})

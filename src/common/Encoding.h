@@ -6,6 +6,8 @@
 
 // Both return what they wrote, terminator included; 0 for a null pointer or too little room.
 int Utf8ToWide(const char* s, wchar_t* w, int wlen);
+// Up to the first null byte, if there is one.
+CString FromUtf8(const std::string& bytes);
 // To the system's code page, not the thread's.
 int WideToAnsi(const wchar_t* w, char* s, int slen);
 

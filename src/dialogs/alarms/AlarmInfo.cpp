@@ -10,9 +10,7 @@ namespace
 {
 CString VehicleOf(const HostPlatformRecord& alarm)
 {
-    wchar_t name[sizeof alarm.vehicle + 1]{};
-    Utf8ToWide(std::string(FieldText(alarm.vehicle)).c_str(), name, ARRAYSIZE(name));
-    return name;
+    return FromUtf8(std::string(FieldText(alarm.vehicle)));
 }
 
 // The codes count from 1, and their texts have consecutive numbers.

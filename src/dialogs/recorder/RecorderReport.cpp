@@ -21,9 +21,7 @@ CString TextIn(const Json::Value& record, const char* key)
 
 CString Utf8TextIn(const Json::Value& record, const char* key)
 {
-    wchar_t text[kMaxTextBytes + 1]{};
-    Utf8ToWide(BytesIn(record, key, kMaxTextBytes).c_str(), text, ARRAYSIZE(text));
-    return text;
+    return FromUtf8(BytesIn(record, key, kMaxTextBytes));
 }
 
 CString Entry(Text label, const CString& value, const wchar_t* end = L"\r\n")

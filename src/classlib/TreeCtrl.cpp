@@ -1,5 +1,7 @@
 #include "classlib/TreeCtrl.h"
 
+#include "classlib/ImageList.h"
+
 namespace
 {
 constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "classlib/ImageList.h"
 #include "classlib/Wnd.h"
 
 class CTreeCtrl : public CWnd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classlib/Dialog.h"
+#include "classlib/ImageList.h"
 #include "common/Lock.h"
 #include "devicetree/CheckTreeCtrl.h"
 

@@ -19,6 +19,14 @@ constexpr CPoint UnpackPoint(LPARAM packed)
     return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
 }
 
+// On the screen, where the pointer is now.
+inline CPoint CursorPosition()
+{
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    return cursor;
+}
+
 struct CSize : SIZE
 {
     constexpr CSize(int width = 0, int height = 0) : SIZE()

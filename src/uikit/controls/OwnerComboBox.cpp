@@ -157,9 +157,7 @@ void COwnerComboBox::OnMouseMove(UINT, CPoint point)
 
 void COwnerComboBox::OnHoverTimer(UINT)
 {
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    SetHot(GetWindowRect().PtInRect(cursor));
+    SetHot(GetWindowRect().PtInRect(CursorPosition()));
 }
 
 void COwnerComboBox::SetHot(bool hot)

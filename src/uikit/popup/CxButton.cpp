@@ -170,9 +170,7 @@ void CCxButton::OnMouseMove(UINT keys, CPoint point)
 void CCxButton::OnMouseGone(WPARAM, LPARAM)
 {
     Default();
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    if (HasCapture() && GetKeyState(VK_LBUTTON) >= 0 && WindowFromPoint(cursor) != GetSafeHwnd())
+    if (HasCapture() && GetKeyState(VK_LBUTTON) >= 0 && WindowFromPoint(CursorPosition()) != GetSafeHwnd())
         EndHover();
 }
 

@@ -12,13 +12,6 @@ constexpr int kTextLeftMargin = 10;
 constexpr int kTextRightMargin = 100;
 constexpr int kTextHeight = 22;
 
-CPoint CursorPosition()
-{
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    return cursor;
-}
-
 CRect DragAreaAround(CPoint cursor)
 {
     // The metrics describe the primary monitor, and would pull the cursor away from any other.

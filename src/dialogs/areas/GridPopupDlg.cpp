@@ -85,10 +85,12 @@ void CGridPopupDlg::InitListColumns()
 
 int CGridPopupDlg::AddRow(std::initializer_list<CString> texts)
 {
-    const int row = m_list.InsertItem(m_list.GetItemCount(), m_list.m_crWindowText, m_list.m_crWindow);
+    const int row =
+        m_list.InsertItem(m_list.GetItemCount(), m_list.m_crWindowText, m_list.m_crWindow, texts.begin()->GetString());
     for (int column = 0; const CString& text : texts)
     {
-        m_list.SetItemText(row, column, text);
+        if (column)
+            m_list.SetItemText(row, column, text);
         if (const std::optional<XEDITPARAMS>& params = m_editParams[column])
         {
             m_list.SetEdit(row, column);

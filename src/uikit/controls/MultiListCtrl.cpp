@@ -154,24 +154,24 @@ void CMultiListCtrl::NotifyParent(UINT id, int row, int column) const
         ::SendMessage(parent, id, row, column);
 }
 
-int CMultiListCtrl::InsertItem(int nItem, COLORREF crText, COLORREF crBackground)
+int CMultiListCtrl::InsertItem(int nItem, COLORREF crText, COLORREF crBackground, const wchar_t* pszText)
 {
     if (nItem < 0)
         return -1;
 
-    std::vector<GRIDCELLDATA> cells(std::max(GetColumns(), 0));
+    // Copies of one record, since a fresh record asks the system for its colours and a route has many cells.
+    GRIDCELLDATA plain;
+    plain.crText = m_crWindowText;
+    plain.crBackground = m_crWindow;
+    std::vector<GRIDCELLDATA> cells(std::max(GetColumns(), 0), plain);
     if (cells.empty())
-        return CListCtrl::InsertItem(nItem, L"");
-    for (GRIDCELLDATA& cell : cells)
-    {
-        const bool first = &cell == cells.data();
-        cell.crText = first ? crText : m_crWindowText;
-        cell.crBackground = first ? crBackground : m_crWindow;
-    }
+        return CListCtrl::InsertItem(nItem, pszText);
+    cells.front().crText = crText;
+    cells.front().crBackground = crBackground;
 
     const auto data = reinterpret_cast<LPARAM>(cells.data());
     m_rows.emplace(data, std::move(cells));
-    const int row = CListCtrl::InsertItem(nItem, L"", data);
+    const int row = CListCtrl::InsertItem(nItem, pszText, data);
     if (row < 0)
         m_rows.erase(data);
     return row;

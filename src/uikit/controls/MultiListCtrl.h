@@ -24,7 +24,8 @@ public:
     ~CMultiListCtrl() override;
 
     // The colours are the first cell's. Returns the row's index, or -1.
-    int InsertItem(int nItem, COLORREF crText, COLORREF crBackground);
+    // A first text given here spares the parent the two change notifications of setting it afterwards.
+    int InsertItem(int nItem, COLORREF crText, COLORREF crBackground, const wchar_t* pszText = L"");
     BOOL SetItemText(int nItem, int nSubItem, const wchar_t* pszText);
     BOOL SetEdit(int nItem, int nSubItem);
     BOOL SetEditParams(int nItem, int nSubItem, const XEDITPARAMS& params);
